@@ -1,0 +1,41 @@
+#include "platform/display/Bitmap.h"
+
+#include "platform/display/Drawing.h"
+
+#include <QPainter>
+
+namespace korvessa {
+namespace {
+
+/// Beyond this side a scaled copy would cost more memory than it saves time.
+constexpr int kLongestScaledSide = 4096;
+
+} // namespace
+
+void Bitmap::setImage(QImage image)
+{
+    image_ = std::move(image);
+    scaled_ = {};
+    contentChanged();
+}
+
+void Bitmap::paint(QPainter& painter) const
+{
+    const auto target = uprightPixels(painter, image_.rect());
+    if (image_.isNull()) {
+        return;
+    }
+    if (target && target->size() == image_.size()) {
+        scaled_ = {};
+        blit(painter, target->topLeft(), image_);
+    } else if (target && std::max(target->width(), target->height()) <= kLongestScaledSide) {
+        if (scaled_.size() != target->size()) {
+            scaled_ = image_.scaled(target->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        blit(painter, target->topLeft(), scaled_);
+    } else {
+        painter.drawImage(0, 0, image_);
+    }
+}
+
+} // namespace korvessa

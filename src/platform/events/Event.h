@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string_view>
+#include <typeindex>
+
+namespace korvessa {
+
+class DisplayObject;
+
+/// One type of the event class `E`. Two classes may use the same name: they are still different types.
+template <class E>
+struct EventType {
+    std::string_view name;
+
+    bool operator==(const EventType&) const = default;
+};
+
+/// What an event is routed by: its class and its type together.
+struct EventKey {
+    template <class E>
+    EventKey(EventType<E> type) : name(type.name), eventClass(typeid(E))
+    {
+    }
+
+    bool operator==(const EventKey&) const = default;
+
+    std::string_view name;
+    std::type_index eventClass;
+};
+
+enum class Bubbles : bool { No, Yes };
+
+/// The base of all events. A copy carries the type, the payload and the bubbling flag, and starts its
+/// own journey: it has no target yet and is not stopped.
+class Event {
+public:
+    Event& operator=(const Event&) = delete;
+
+    const EventKey& key() const { return key_; }
+    bool bubbles() const { return bubbles_ == Bubbles::Yes; }
+
+    /// The display object that the event was raised on; null on the bus. Valid during the dispatch.
+    DisplayObject* target() const { return target_; }
+
+    /// Lets the listeners of the current object finish, and ends the journey there.
+    void stopPropagation() { stopped_ = true; }
+    /// Lets no further listener hear the event.
+    void stopImmediatePropagation() { stopped_ = stoppedAtOnce_ = true; }
+
+    /// Asks the sender not to do what it announced.
+    void preventDefault() { defaultPrevented_ = true; }
+    bool isDefaultPrevented() const { return defaultPrevented_; }
+
+protected:
+    Event(EventKey key, Bubbles bubbles) : key_(key), bubbles_(bubbles) {}
+    Event(const Event& other) : key_(other.key_), bubbles_(other.bubbles_) {}
+    ~Event() = default;
+
+private:
+    friend class EventDispatcher;
+    friend class DisplayObject;
+
+    EventKey key_;
+    Bubbles bubbles_;
+    DisplayObject* target_ = nullptr;
+    bool stopped_ = false;
+    bool stoppedAtOnce_ = false;
+    bool defaultPrevented_ = false;
+};
+
+/// Makes `E` an event class:
+///
+///     struct SplashScreenEvent : EventOf<SplashScreenEvent> {
+///         static constexpr Type UPDATE{"UPDATE"};
+///         using EventOf::EventOf;
+///         QString message;
+///     };
+template <class E>
+class EventOf : public Event {
+public:
+    using Type = EventType<E>;
+
+    explicit EventOf(Type type, Bubbles bubbles = Bubbles::No) : Event(type, bubbles) {}
+
+    Type type() const { return {key().name}; }
+};
+
+} // namespace korvessa

@@ -1,0 +1,35 @@
+#include "platform/native/System.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace korvessa {
+
+System::System(int& argc, char** argv)
+{
+    // One stage pixel is one screen pixel; the app does its own scaling.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // With the OpenGL backend the first web view would make Qt recreate the window.
+    qputenv("QT_QUICK_BACKEND", "software");
+    application_ = std::make_unique<QApplication>(argc, argv);
+}
+
+System::~System() = default;
+
+int System::run()
+{
+    return QApplication::exec();
+}
+
+void System::exit()
+{
+    QApplication::quit();
+}
+
+void System::openAddress(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace korvessa
