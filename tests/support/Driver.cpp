@@ -1,0 +1,200 @@
+#include "support/Driver.h"
+
+#include "platform/events/Activity.h"
+
+#include <QDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace korvessa {
+namespace {
+
+constexpr Duration kInputStep = 20ms;
+
+void collectVisible(DisplayObject& object, std::vector<DisplayObject*>& found)
+{
+    if (!object.isVisible() || object.alpha() <= 0) {
+        return;
+    }
+    found.push_back(&object);
+    if (const auto* container = dynamic_cast<Sprite*>(&object)) {
+        for (const auto& child : container->children()) {
+            collectVisible(*child, found);
+        }
+    }
+}
+
+} // namespace
+
+Driver::Driver(const QString& device, bool landscape) : window_(Device::named(device).value(), landscape)
+{
+    window_.show();
+    window_.widget().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_.widget()));
+}
+
+Driver::~Driver() = default;
+
+void Driver::finishActivities()
+{
+    const bool finished = waitUntil([this] { return Activity::count() <= stalledActivities(); }, &clock_);
+    ASSERT_TRUE(finished) << Activity::count() << " requests, decodes or page loads did not finish";
+}
+
+void Driver::wait(Duration span)
+{
+    waitFor([] { return false; }, span);
+}
+
+bool Driver::waitFor(const std::function<bool()>& condition, Duration limit)
+{
+    const Duration end = Clock::elapsed() + limit;
+    bool isMet = false;
+    while (!testing::Test::HasFatalFailure()) {
+        finishActivities();
+        isMet = condition();
+        const Duration left = end - Clock::elapsed();
+        if (isMet || left <= 0ms) {
+            break;
+        }
+        clock_.advance(std::min(clock_.nextWait().value_or(left), left));
+    }
+    return isMet;
+}
+
+bool Driver::waitForText(const QString& text, Duration limit)
+{
+    return waitFor([&] { return shows(text); }, limit);
+}
+
+void Driver::press(QPointF point)
+{
+    QTest::mousePress(window_.widget().windowHandle(), Qt::LeftButton, {}, point.toPoint());
+}
+
+void Driver::move(QPointF point)
+{
+    QTest::mouseMove(window_.widget().windowHandle(), point.toPoint());
+}
+
+void Driver::release(QPointF point)
+{
+    QTest::mouseRelease(window_.widget().windowHandle(), Qt::LeftButton, {}, point.toPoint());
+}
+
+void Driver::tap(QPointF point)
+{
+    press(point);
+    release(point);
+}
+
+void Driver::tap(const DisplayObject& object)
+{
+    const QRectF area = inView(object);
+    ASSERT_FALSE(area.isEmpty()) << "What should be tapped is out of view";
+    tap(area.center());
+}
+
+void Driver::tap(const QString& text)
+{
+    const DisplayObject* object = find(text);
+    ASSERT_NE(object, nullptr) << "Nothing shows \"" << text.toStdString() << "\", only "
+                               << texts().join(" | ").toStdString();
+    tap(*object);
+}
+
+void Driver::drag(QPointF from, QPointF to, Duration span, Duration pause)
+{
+    const auto steps = std::max<Duration::rep>(span / kInputStep, 1);
+    press(from);
+    for (int step = 1; step <= steps; ++step) {
+        wait(kInputStep);
+        move(from + (to - from) * step / static_cast<double>(steps));
+    }
+    wait(pause);
+    release(to);
+}
+
+void Driver::swipe(int direction, std::optional<double> y)
+{
+    const QPointF middle(stage().stageWidth() / 2.0, y.value_or(stage().stageHeight() / 2.0));
+    const QPointF reach(direction * stage().stageWidth() / 4.0, 0);
+    drag(middle - reach, middle + reach, 100ms, 0ms);
+}
+
+void Driver::wheel(QPointF point, int notches)
+{
+    QWheelEvent event(point, window_.widget().mapToGlobal(point), {},
+                      {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(window_.widget().windowHandle(), &event);
+}
+
+void Driver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window_.widget().windowHandle(), key, modifiers);
+}
+
+void Driver::type(const QString& text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, window_.widget().windowHandle(), Qt::Key_unknown,
+                            QString::fromUcs4(&character, 1), {});
+    }
+}
+
+std::vector<DisplayObject*> Driver::visibleObjects()
+{
+    std::vector<DisplayObject*> found;
+    collectVisible(stage(), found);
+    return found;
+}
+
+QRectF Driver::inView(const DisplayObject& object)
+{
+    // Only a clip makes a container's bounds smaller than its children's.
+    return object.parent() ? object.stageBounds() & inView(*object.parent()) : object.stageBounds();
+}
+
+DisplayObject* Driver::find(const QString& text)
+{
+    DisplayObject* exact = nullptr;
+    DisplayObject* partial = nullptr;
+    for (DisplayObject* object : visibleObjects()) {
+        const QString shown = object->plainText().simplified();
+        const bool isExact = shown == text || object->name() == text;
+        if ((isExact || shown.contains(text)) && !inView(*object).isEmpty()) {
+            (isExact ? exact : partial) = object;
+        }
+    }
+    return exact ? exact : partial;
+}
+
+QStringList Driver::texts()
+{
+    QStringList found;
+    for (const DisplayObject* object : visibleObjects()) {
+        if (const QString shown = object->plainText().simplified();
+            !shown.isEmpty() && !inView(*object).isEmpty()) {
+            found.append(shown);
+        }
+    }
+    return found;
+}
+
+QImage Driver::screenshot()
+{
+    return window_.screenshot();
+}
+
+void Driver::saveScreenshot(const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("KORVESSA_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(screenshot().save(folder + '/' + name + ".png"));
+    }
+}
+
+} // namespace korvessa
