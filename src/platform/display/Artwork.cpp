@@ -2,6 +2,7 @@
 
 #include "platform/display/Drawing.h"
 #include "platform/mvc/Singleton.h"
+#include "platform/text/Fonts.h"
 
 #include <QCache>
 #include <QFile>
@@ -60,7 +61,7 @@ public:
 
 private:
     friend Singleton;
-    ArtLibrary() = default;
+    ArtLibrary() { Fonts::registerEmbedded(); }
 
     static constexpr qsizetype kCacheBytes = qsizetype{32} << 20;
 

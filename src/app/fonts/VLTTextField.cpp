@@ -1,0 +1,53 @@
+#include "app/fonts/VLTTextField.h"
+
+#include "app/fonts/VLTStyleManager.h"
+#include "app/util/ScreenUtils.h"
+#include "platform/text/Markup.h"
+
+namespace korvessa {
+
+QString TextStyle::text(const QString& plainText) const
+{
+    return markup(escapeMarkup(plainText));
+}
+
+QString TextStyle::markup(const QString& html) const
+{
+    return '<' + name + '>' + html + "</" + name + '>';
+}
+
+TextStyle densityStyle(const QString& stem)
+{
+    return {stem + QString::number(ScreenUtils::runtimeDPI())};
+}
+
+void VLTTextField::initTextField(TextField& field, const TextFieldOptions& options)
+{
+    if (options.width > 0) {
+        field.setSize(options.width, options.height);
+    }
+    field.setCondenseWhite(options.condenseWhite);
+    field.setTouchEnabled(options.mouseEnabled);
+    field.setMultiline(options.multiline);
+    field.setWordWrap(options.wordWrap);
+    field.setAutoSize(options.autoSize);
+    field.setStyleSheet(VLTStyleManager::getInstance().styleSheet());
+}
+
+void VLTTextField::setText(TextField& field, const QString& html)
+{
+    field.setStyleSheet(VLTStyleManager::getInstance().styleSheet());
+    field.setHtmlText(html);
+}
+
+std::shared_ptr<TextField> VLTTextField::create(const QString& html, const TextFieldOptions& options)
+{
+    auto field = std::make_shared<TextField>();
+    initTextField(*field, options);
+    if (!html.isEmpty()) {
+        setText(*field, html);
+    }
+    return field;
+}
+
+} // namespace korvessa

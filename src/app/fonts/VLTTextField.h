@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/text/TextField.h"
+
+namespace korvessa {
+
+/// An entry of the shared style sheet, to wrap texts in:
+///
+///     time_ = VLTTextField::create(densityStyle("tweetTime").text(tweet.timeText));
+///     VLTTextField::setText(*title_, TextStyle{"subNavTitle"}.text(title));
+struct TextStyle {
+    QString name;
+
+    /// Markup that shows `plainText` exactly, in this style.
+    QString text(const QString& plainText) const;
+    /// Markup that shows `html`, tags and entities at work, in this style.
+    QString markup(const QString& html) const;
+};
+
+/// The style `stem` of this screen's density bucket.
+TextStyle densityStyle(const QString& stem);
+
+/// The defaults give one line that takes the size of its text.
+struct TextFieldOptions {
+    AutoSize autoSize = AutoSize::Left;
+    double width = 300; ///< with 0 the field keeps the size it has
+    double height = 30;
+    bool condenseWhite = true;
+    bool mouseEnabled = false; ///< lets links be tapped
+    bool multiline = false;
+    bool wordWrap = false;
+
+    /// Lines that wrap at `width`, in a field that grows downwards.
+    static TextFieldOptions wrapped(double width)
+    {
+        return {.width = width, .multiline = true, .wordWrap = true};
+    }
+};
+
+/// Text fields that take their styles from the shared style sheet.
+namespace VLTTextField {
+
+void initTextField(TextField& field, const TextFieldOptions& options = {});
+
+/// Also gives the field the style sheet, in case that was loaded after the field was set up.
+void setText(TextField& field, const QString& html);
+
+/// A new field, set up and filled.
+std::shared_ptr<TextField> create(const QString& html = {}, const TextFieldOptions& options = {});
+
+} // namespace VLTTextField
+} // namespace korvessa

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace korvessa {
+
+/// A drawing turned once into a bitmap at the drawing's own scale, with a margin for its soft edges.
+class BlitGraphic : public Sprite {
+public:
+    explicit BlitGraphic(const DisplayObject& source);
+};
+
+} // namespace korvessa

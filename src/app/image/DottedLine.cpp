@@ -1,0 +1,26 @@
+#include "app/image/DottedLine.h"
+
+#include "app/util/ScreenUtils.h"
+#include "platform/display/Drawing.h"
+
+#include <QPainter>
+
+namespace korvessa {
+
+DottedLine::DottedLine(const Style& style)
+{
+    const QSize dot =
+        QSize(static_cast<int>(dp(style.dotWidth)), static_cast<int>(dp(style.height))).expandedTo({1, 1});
+    tile_ = makeBitmap({dot.width() + style.spacing, static_cast<double>(dot.height())});
+    QPainter(&tile_).fillRect(QRect({}, dot), style.color);
+    setAlpha(style.alpha);
+    DottedLine::setWidth(style.width);
+}
+
+void DottedLine::setWidth(double width)
+{
+    clearGraphics();
+    fillRect(QRectF(0, 0, std::max(width, 0.0), tile_.height()), tile_);
+}
+
+} // namespace korvessa
