@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/model/facebook/StatusVO.h"
+#include "platform/events/Event.h"
+
+#include <QList>
+
+namespace korvessa {
+
+/// The end of one Facebook read or post, in success or not; dispatched on the service object.
+struct FacebookEvent : EventOf<FacebookEvent> {
+    static constexpr Type COMPLETE{"COMPLETE"};
+
+    explicit FacebookEvent(QList<StatusVO> posts) : EventOf(COMPLETE), result(std::move(posts)) {}
+    explicit FacebookEvent(QString text) : EventOf(COMPLETE), resultText(std::move(text)) {}
+
+    QList<StatusVO> result; ///< What a reader has read; empty after a failure.
+    QString resultText;     ///< What to tell the user about a post.
+};
+
+} // namespace korvessa

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace korvessa {
+
+/// The app's registration with Facebook.
+struct FacebookApplicationConfig {
+    QString appId;
+    QString appSiteUrl;
+    QStringList permissionsArray; ///< Asked for at sign-in.
+};
+
+} // namespace korvessa

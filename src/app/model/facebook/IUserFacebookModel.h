@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/model/facebook/UserFacebookVO.h"
+
+namespace korvessa {
+
+/// The Facebook sign-in.
+class IUserFacebookModel {
+public:
+    virtual ~IUserFacebookModel() = default;
+
+    virtual UserFacebookVO& userFacebookVO() = 0;
+
+    virtual bool isLoggedIn() const = 0;
+    virtual void setLoggedIn(bool loggedIn) = 0;
+};
+
+} // namespace korvessa

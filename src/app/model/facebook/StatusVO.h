@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace korvessa {
+
+/// One Facebook wall post, or the record of an athlete's page that closes the athlete's wall list.
+struct StatusVO {
+    QString statusText; ///< The post's message, or what the page says of itself.
+    QString userText;   ///< The name of the author or of the page.
+    QString timeText;   ///< The post's age, or "Likes: " and the page's count.
+    QString avatar;     ///< The address of a picture.
+    QString id;         ///< What comments (for a post) and cheers (for a page) are sent to.
+
+    // Of a page record only.
+    bool canPost = false; ///< Fans may post on the page.
+    bool isCheer = false; ///< The compose page writes a cheer, not a comment.
+    QString name;
+};
+
+} // namespace korvessa

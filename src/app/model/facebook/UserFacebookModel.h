@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/model/facebook/IUserFacebookModel.h"
+
+namespace korvessa {
+
+class UserFacebookModel final : public IUserFacebookModel {
+public:
+    UserFacebookVO& userFacebookVO() override { return user_; }
+
+    bool isLoggedIn() const override { return loggedIn_; }
+    void setLoggedIn(bool loggedIn) override { loggedIn_ = loggedIn; }
+
+private:
+    UserFacebookVO user_;
+    bool loggedIn_ = false;
+};
+
+} // namespace korvessa

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace korvessa {
+
+/// One tweet, as the cards show it.
+struct TweetVO {
+    QString tweetText;          ///< As received; `TwitterString` turns it into linked text.
+    QString userText;           ///< The author's handle, without the at sign.
+    QString timeText;           ///< Its age when it was read: "5 minutes ago".
+    QString avatar;             ///< The address of the author's picture.
+    QString direction = "next"; ///< "next" or "prev": the side from which a card slides it in.
+    QString id;
+    QDateTime createdTime; ///< Set by the reads by account only; otherwise invalid.
+};
+
+} // namespace korvessa

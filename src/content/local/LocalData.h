@@ -1,0 +1,93 @@
+#pragma once
+
+#include "content/vo/Article.h"
+#include "content/vo/Athlete.h"
+#include "content/vo/LightweightAthlete.h"
+#include "content/vo/NGB.h"
+#include "platform/mvc/Singleton.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <map>
+#include <optional>
+
+namespace korvessa {
+
+/// The local content store: one JSON file in the storage directory, held whole in memory.
+///
+/// Look-ups read memory only. Every `write...` and `delete...` replaces the file atomically; when
+/// that fails, the old file and the data in memory both stay. A file that cannot be read gives an
+/// empty store and is left alone until the next save.
+class LocalData : public Singleton<LocalData> {
+public:
+    static constexpr auto kFileName = "korvessa.json";
+
+    /// Whether an athlete sync has ever run to its end.
+    bool updated() const { return updated_; }
+    /// Records that one has, and saves.
+    void update();
+
+    QList<LightweightAthlete> getAthletes() const;
+    QList<LightweightAthlete> getAthletesByNGB(const QString& id) const;
+    /// Adds the athletes, replacing stored ones of the same id. Of two in the list, the first wins.
+    void writeLightweightAthletes(const QList<LightweightAthlete>& athletes);
+
+    QList<NGB> getNGBs() const;
+    std::optional<NGB> getNGB(const QString& id) const;
+    /// Adds the sports, replacing stored ones of the same id.
+    void writeNGBs(const QList<NGB>& ngbs);
+
+    /// The article list under `key`: "LATESTNEWS", a date segment or a sport's id.
+    std::optional<QList<Article>> getContentByID(const QString& key) const;
+    /// The articles that carry at least one of the tags.
+    QList<Article> getContentByTags(const QStringList& tags) const;
+    /// The articles whose body contains `text`, in the same letter case.
+    QList<Article> getArticlesBySearch(const QString& text) const;
+    std::optional<Article> getArticle(const QString& guid) const;
+    std::optional<Athlete> getAthlete(const QString& guid) const;
+    std::optional<Athlete> getFeaturedAthlete() const;
+
+    /// The photos among the records' media, the articles' before the athletes'.
+    static QList<GalleryMedia> getImages(const QList<Article>& articles, const QList<Athlete>& athletes = {});
+    /// The videos among them, in the same order.
+    static QList<GalleryMedia> getVideos(const QList<Article>& articles, const QList<Athlete>& athletes = {});
+
+    QStringList getTags() const;
+    bool isFavorite(const QString& guid) const;
+    void writeFavorite(const QString& guid, const QStringList& tags);
+    /// Removes the tags too, even those that another favourite carries.
+    void deleteFavorite(const QString& guid, const QStringList& tags);
+
+    /// Deletes the file and forgets everything but the synced athletes, the sports and `updated`.
+    void reset();
+
+private:
+    friend Singleton;
+
+    /// A sync saves the whole store after every page, so each athlete's JSON is written only once.
+    struct SyncedAthlete {
+        LightweightAthlete record;
+        QByteArray member;
+    };
+
+    /// Loads the file, or creates it when there is none.
+    LocalData();
+
+    void load();
+    void save() const;
+    void keep(const QString& id, const LightweightAthlete& athlete);
+
+    QString path_;
+    std::map<QString, SyncedAthlete> lwAthletes_;
+    QJsonObject athletes_;
+    QJsonObject articles_;
+    QJsonObject ngbs_;
+    QJsonObject content_;
+    QJsonObject favorites_;
+    QJsonObject tags_;
+    QJsonValue featuredAthlete_;
+    bool updated_ = false;
+};
+
+} // namespace korvessa

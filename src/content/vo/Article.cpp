@@ -1,0 +1,50 @@
+#include "content/vo/Article.h"
+
+#include "content/vo/Factory.h"
+
+namespace korvessa {
+
+Article Article::deserialize(const QJsonObject& json)
+{
+    return {
+        .id = json[u"ID"].toString(),
+        .author = json[u"Author"].toString(),
+        .galleryImages = Factory::deserializeArray<GalleryMedia>(json[u"GalleryImages"]),
+        .image300x125 = json[u"_300x125ImageURL"].toString(),
+        .image300x250 = json[u"_300x250ImageURL"].toString(),
+        .image300x375 = json[u"_300x375ImageURL"].toString(),
+        .image600x375 = json[u"_600x375ImageURL"].toString(),
+        .openGraphID = json[u"OpenGraphID"].toString(),
+        .publishDate = Factory::readDate(json[u"PublishDateTime"]),
+        .sponsor = json[u"Sponsor"].toString(),
+        .tags = Factory::readTags(json[u"Tags"]),
+        .text = json[u"Text"].toString(),
+        .title = json[u"Title"].toString(),
+        .updatedDate = Factory::readDate(json[u"UpdatedDate"]),
+        .websiteURL = json[u"WebsiteURL"].toString(),
+    };
+}
+
+QJsonObject Article::serialize() const
+{
+    return {
+        {"ID", id},
+        {"Author", author},
+        {"GalleryImages", Factory::serializeArray(galleryImages)},
+        {"HasVideo", hasVideo},
+        {"_300x125ImageURL", image300x125},
+        {"_300x250ImageURL", image300x250},
+        {"_300x375ImageURL", image300x375},
+        {"_600x375ImageURL", image600x375},
+        {"OpenGraphID", openGraphID},
+        {"PublishDateTime", Factory::writeDate(publishDate)},
+        {"Sponsor", sponsor},
+        {"Tags", QJsonArray::fromStringList(tags)},
+        {"Text", text},
+        {"Title", title},
+        {"UpdatedDate", Factory::writeDate(updatedDate)},
+        {"WebsiteURL", websiteURL},
+    };
+}
+
+} // namespace korvessa

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "content/vo/GalleryMedia.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace korvessa {
+
+/// A news item.
+/// A date that the service did not send is invalid.
+struct Article {
+    QString id;
+    QString author;
+    QList<GalleryMedia> galleryImages;
+    bool hasVideo = false; ///< Written to the store but never read.
+    QString image300x125;
+    QString image300x250;
+    QString image300x375;
+    QString image600x375;
+    QString openGraphID;
+    QDateTime publishDate;
+    QString sponsor;
+    QStringList tags;
+    QString text; ///< The body, in HTML.
+    QString title;
+    QDateTime updatedDate;
+    QString websiteURL; ///< The public address, which the share actions post.
+
+    static Article deserialize(const QJsonObject& json);
+    QJsonObject serialize() const;
+};
+
+} // namespace korvessa

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/vo/GalleryMedia.h"
+#include "content/vo/LightweightItem.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace korvessa {
+
+/// The full record of an athlete.
+/// A date that the service did not send is invalid.
+struct Athlete {
+    QString id;
+    QString athleteStatus; ///< "Qualified" marks a qualified athlete.
+    QString athleteType;   ///< "solaran" or "parasolaran", in any letter case.
+    QString birthCity;
+    QDateTime birthday;
+    QString birthStateOrCountry;
+    QString externalLink;
+    QString facebookPage;
+    QString firstName;
+    QList<GalleryMedia> galleryImages;
+    QString headshotURL;
+    QString homeCity;
+    QString homeStateOrCountry;
+    QString lastName;
+    LightweightItem ngb; ///< The athlete's sport.
+    QJsonArray solaraEvents;
+    QJsonArray solaraYears;
+    QString openGraphID;
+    QString pictureURL;
+    QDateTime qualificationDate;
+    QStringList tags;
+    QString text; ///< The biography, in HTML.
+    QString title;
+    QString twitterHandle;
+    QString websiteURL;
+
+    static Athlete deserialize(const QJsonObject& json);
+    QJsonObject serialize() const;
+};
+
+} // namespace korvessa

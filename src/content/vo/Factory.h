@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+
+/// Conversions between the content records and the forms that the service and the store use.
+namespace korvessa::Factory {
+
+/// Reads "/Date(1341460800000-0400)/": milliseconds since 1970, moved by an optional hhmm offset.
+/// Any other text gives an invalid date.
+QDateTime convertStringToDate(const QString& text);
+
+/// The date segment of a service address, "07.5.2012". An invalid date means today.
+QString convertDateToURL(QDate date);
+
+QDateTime readDate(const QJsonValue& value);
+/// A text that `readDate` reads back as the same date; null for an invalid date.
+QJsonValue writeDate(const QDateTime& date);
+
+/// The service sends tags as one text, "Swimming, Trials"; the store keeps them as an array.
+QStringList readTags(const QJsonValue& value);
+
+/// One record for each object in the array. Anything else, in it or in its place, is passed over.
+template <class Record>
+QList<Record> deserializeArray(const QJsonValue& value)
+{
+    const QJsonArray array = value.toArray();
+    QList<Record> records;
+    records.reserve(array.size());
+    for (const QJsonValue element : array) {
+        if (element.isObject()) {
+            records << Record::deserialize(element.toObject());
+        }
+    }
+    return records;
+}
+
+template <class Record>
+QJsonArray serializeArray(const QList<Record>& records)
+{
+    QJsonArray array;
+    for (const Record& record : records) {
+        array << record.serialize();
+    }
+    return array;
+}
+
+} // namespace korvessa::Factory

@@ -1,0 +1,37 @@
+#include "content/vo/GalleryMedia.h"
+
+#include "content/vo/Factory.h"
+
+namespace korvessa {
+
+GalleryMedia GalleryMedia::deserialize(const QJsonObject& json)
+{
+    return {
+        .id = json[u"ItemId"].toString(),
+        .description = json[u"Description"].toString(),
+        .imageURL = json[u"ImageURL"].toString(),
+        .tags = json[u"Tags"].toString(),
+        .thumbnailImage = json[u"ThumbnailURI"].toString(),
+        .title = json[u"Title"].toString(),
+        .updatedDate = Factory::readDate(json[u"UpdatedDate"]),
+        .videoURL = json[u"HTML5URI"].toString(),
+        .isVideo = json[u"IsVideo"].toBool(),
+    };
+}
+
+QJsonObject GalleryMedia::serialize() const
+{
+    return {
+        {"ItemId", id},
+        {"Description", description},
+        {"ImageURL", imageURL},
+        {"Tags", tags},
+        {"ThumbnailURI", thumbnailImage},
+        {"Title", title},
+        {"UpdatedDate", Factory::writeDate(updatedDate)},
+        {"HTML5URI", videoURL},
+        {"IsVideo", isVideo},
+    };
+}
+
+} // namespace korvessa

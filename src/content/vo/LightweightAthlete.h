@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/vo/LightweightItem.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+namespace korvessa {
+
+/// The short form of an athlete, kept in the local store for every synced athlete.
+/// A date that the service did not send is invalid.
+struct LightweightAthlete {
+    QString id;
+    QString athleteStatus; ///< "Qualified" marks a qualified athlete.
+    QString athleteType;   ///< "solaran" or "parasolaran", in any letter case.
+    QString firstName;
+    QString imageURL; ///< The thumbnail; empty when there is none.
+    QString lastName;
+    LightweightItem ngb; ///< The athlete's sport.
+    QDateTime qualificationDate;
+
+    static LightweightAthlete deserialize(const QJsonObject& json);
+    QJsonObject serialize() const;
+};
+
+} // namespace korvessa

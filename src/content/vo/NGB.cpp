@@ -1,0 +1,56 @@
+#include "content/vo/NGB.h"
+
+namespace korvessa {
+namespace {
+
+// The store keeps the handles as an object keyed "0", "1", ...
+
+QStringList readByPosition(const QJsonObject& json)
+{
+    QStringList texts;
+    while (json.contains(QString::number(texts.size()))) {
+        texts << json[QString::number(texts.size())].toString();
+    }
+    return texts;
+}
+
+QJsonObject writeByPosition(const QStringList& texts)
+{
+    QJsonObject json;
+    for (const QString& text : texts) {
+        json.insert(QString::number(json.size()), text);
+    }
+    return json;
+}
+
+} // namespace
+
+NGB NGB::deserialize(const QJsonObject& json)
+{
+    return {
+        .id = json[u"id"].toString(),
+        .title = json[u"title"].toString(),
+        .facebookPage = json[u"facebookPage"].toString(),
+        .twitterHandles = readByPosition(json[u"twitterHandles"].toObject()),
+        .website = json[u"website"].toString(),
+        .parasolara = json[u"parasolara"].toBool(),
+        .description = json[u"description"].toString(),
+        .procedures = json[u"procedures"].toString(),
+    };
+}
+
+QJsonObject NGB::serialize() const
+{
+    return {
+        {"id", id},
+        {"title", title},
+        {"facebookPage", facebookPage},
+        {"twitterHandles", writeByPosition(twitterHandles)},
+        {"website", website},
+        {"parasolara", parasolara},
+        {"description", description},
+        {"procedures", procedures},
+    };
+}
+
+} // namespace korvessa

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace korvessa {
+
+/// A sport's national governing body, as the configuration document lists it.
+struct NGB {
+    QString id;           ///< Also the id that the content service and the icon table use.
+    QString title;        ///< The sport's name.
+    QString facebookPage; ///< Empty or "HTTP://" when the sport has no page.
+    QStringList twitterHandles;
+    QString website;
+    bool parasolara = false;
+    QString description;
+    QString procedures; ///< The selection-procedures page; empty when there is none.
+
+    static NGB deserialize(const QJsonObject& json);
+    QJsonObject serialize() const;
+};
+
+} // namespace korvessa

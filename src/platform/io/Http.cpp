@@ -1,0 +1,115 @@
+#include "platform/io/Http.h"
+
+#include "platform/events/Operation.h"
+#include "platform/io/Settings.h"
+#include "platform/motion/Clock.h"
+#include "platform/mvc/Singleton.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace korvessa::Http {
+namespace {
+
+Q_LOGGING_CATEGORY(httpLog, "korvessa.http", QtWarningMsg)
+
+constexpr qint64 kLongestBody = 64LL * 1024 * 1024;
+
+struct Network : Singleton<Network> {
+    QNetworkAccessManager manager;
+};
+
+class Request : public Operation<const Body&> {
+public:
+    Request(Answer answer, QNetworkReply* reply) : Operation(std::move(answer)), reply_(reply)
+    {
+        markBusy();
+        noteProgress();
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { noteProgress(); });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { onData(); });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this] { onFinished(); });
+    }
+
+private:
+    void noteProgress()
+    {
+        await(
+            Clock::after(Settings::current().network.timeout, [this] { fail(QNetworkReply::TimeoutError); }));
+    }
+
+    void onData()
+    {
+        if (reply_->bytesAvailable() > kLongestBody) {
+            fail(QNetworkReply::UnknownContentError);
+        } else {
+            noteProgress();
+        }
+    }
+
+    void onFinished()
+    {
+        constexpr int kSuccessClass = 2;
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply_->error() != QNetworkReply::NoError) {
+            fail(reply_->error());
+        } else if (status / 100 != kSuccessClass) {
+            fail(QNetworkReply::ProtocolFailure);
+        } else {
+            complete(reply_->readAll());
+        }
+    }
+
+    void fail(QNetworkReply::NetworkError error)
+    {
+        if (reply_) {
+            qCInfo(httpLog) << error << reply_->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        }
+        complete(std::nullopt);
+    }
+
+    void onFinish() override
+    {
+        Operation::onFinish();
+        if (reply_) {
+            QObject::disconnect(reply_, &QNetworkReply::metaDataChanged, reply_, nullptr);
+            QObject::disconnect(reply_, &QNetworkReply::readyRead, reply_, nullptr);
+            QObject::disconnect(reply_, &QNetworkReply::finished, reply_, nullptr);
+            reply_->abort();
+            reply_->deleteLater();
+        }
+    }
+
+    QPointer<QNetworkReply> reply_;
+};
+
+Subscription refuse(Answer answer)
+{
+    qCInfo(httpLog) << "Refused an address that is not http or https";
+    return Clock::soon([answer = std::move(answer)] { answer(std::nullopt); });
+}
+
+} // namespace
+
+Subscription get(const QString& address, Answer answer)
+{
+    if (!WebAddress::isWeb(address)) {
+        return refuse(std::move(answer));
+    }
+    const QNetworkRequest request((QUrl(address)));
+    return Subscription(std::make_shared<Request>(std::move(answer), Network::api().manager.get(request)));
+}
+
+Subscription post(const QString& address, const Parameters& form, Answer answer)
+{
+    if (!WebAddress::isWeb(address)) {
+        return refuse(std::move(answer));
+    }
+    QNetworkRequest request((QUrl(address)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply* reply = Network::api().manager.post(request, WebAddress::query(form).toLatin1());
+    return Subscription(std::make_shared<Request>(std::move(answer), reply));
+}
+
+} // namespace korvessa::Http

@@ -1,0 +1,40 @@
+#include "platform/io/Json.h"
+
+#include <QJsonDocument>
+#include <QVariant>
+
+namespace korvessa::Json {
+
+QJsonValue parse(const QByteArray& bytes)
+{
+    const auto document = QJsonDocument::fromJson(bytes);
+    if (document.isObject()) {
+        return document.object();
+    }
+    if (document.isArray()) {
+        return document.array();
+    }
+    return QJsonValue::Undefined;
+}
+
+QByteArray write(const QJsonValue& value)
+{
+    if (value.isObject()) {
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    }
+    // A document cannot hold a bare value, so write it inside an array and cut the brackets off.
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+}
+
+QString text(const QJsonValue& value)
+{
+    return value.isDouble() ? value.toVariant().toString() : value.toString();
+}
+
+bool isSet(const QJsonValue& value)
+{
+    return value.isObject() || value.isArray() || value.toBool() || value.toDouble() != 0 ||
+           !value.toString().isEmpty();
+}
+
+} // namespace korvessa::Json

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/events/Callback.h"
+#include "platform/io/WebAddress.h"
+#include "platform/mvc/Singleton.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace korvessa {
+
+/// A signed-in Facebook user.
+struct FacebookSession {
+    QString accessToken;
+    QString uid;
+    QString firstName;
+    QString lastName;
+    QString link;
+};
+
+/// Facebook's sign-in and its Graph interface, at the origins of the settings. The session's token is kept
+/// in the key store. Every operation answers exactly once, later, unless its handle is dropped first.
+class FacebookClient : public Singleton<FacebookClient> {
+public:
+    /// Nothing for a failure.
+    using Session = std::optional<FacebookSession>;
+    using SessionAnswer = std::function<void(const Session&)>;
+    /// Nothing for a failed request, a reply that is no JSON object, and one with an `error` member.
+    using Result = std::optional<QJsonObject>;
+    using ResultAnswer = std::function<void(const Result&)>;
+
+    /// Takes over the session of an earlier run, if there is one and Facebook still honours it.
+    Subscription init(const QString& appId, SessionAnswer answer);
+
+    const Session& session() const { return session_; }
+
+    /// Graph calls. Each element of `path` is one segment, whatever it holds. The session's token is added
+    /// unless the parameters hold an `access_token`.
+    Subscription get(const QStringList& path, Parameters parameters, ResultAnswer answer) const;
+    Subscription post(const QStringList& path, Parameters parameters, ResultAnswer answer) const;
+
+    /// The address of a user's or a page's picture, in a size such as "square" if one is named.
+    static QString imageUrl(const QString& id, const QString& size = {});
+
+private:
+    friend Singleton;
+
+    FacebookClient() = default;
+
+    /// Asks who the token belongs to, and makes that the session.
+    Subscription openSession(const QString& token, SessionAnswer answer);
+    Parameters withToken(Parameters parameters) const;
+
+    QString appId_;
+    Session session_;
+};
+
+} // namespace korvessa

@@ -1,0 +1,122 @@
+#include "content/local/LocalData.h"
+
+#include "content/local/SyncRecord.h"
+#include "platform/io/Amf3.h"
+#include "platform/io/Json.h"
+#include "support/TemporaryStorage.h"
+#include "support/Testing.h"
+
+#include <QDir>
+
+namespace korvessa {
+namespace {
+
+class LocalDataTest : public testing::Test {
+protected:
+    static LocalData& store() { return LocalData::api(); }
+    static void restart() { SingletonScope::destroyAll(); }
+
+    TemporaryStorage storage_;
+    QString path_ = Files::storagePath(LocalData::kFileName);
+};
+
+TEST_F(LocalDataTest, TheFirstUseWritesTheDefaults)
+{
+    EXPECT_FALSE(store().updated());
+    EXPECT_EQ(Files::read(path_), R"({"lwAthletes":{},"athletes":{},"articles":{},"ngbs":{},"content":{},)"
+                                  R"("favorites":{},"tags":{},"featuredAthlete":null,"updated":false})");
+}
+
+TEST_F(LocalDataTest, WritesMergeByIdAndOutliveTheRun)
+{
+    store().writeLightweightAthletes(
+        {{.id = "\"1\\", .firstName = "Old"}, {.id = "2", .ngb = {.id = "judo"}}});
+    store().writeLightweightAthletes(
+        {{.id = "\"1\\", .firstName = "Zoë", .ngb = {.id = "rowing"}, .qualificationDate = testMoment()}});
+    store().writeNGBs({{.id = "judo", .title = "Judo"}});
+    store().writeNGBs({{.id = "rowing", .parasolara = true}});
+    store().update();
+    restart();
+
+    const auto rowers = store().getAthletesByNGB("rowing");
+    ASSERT_EQ(rowers.size(), 1);
+    EXPECT_EQ(rowers[0].firstName, "Zoë");
+    EXPECT_EQ(rowers[0].qualificationDate, testMoment());
+    EXPECT_EQ(store().getAthletes().size(), 2);
+    EXPECT_EQ(store().getNGBs().size(), 2);
+    EXPECT_TRUE(store().getNGB("rowing").value().parasolara);
+    EXPECT_FALSE(store().getNGB("chess"));
+    EXPECT_TRUE(store().updated());
+}
+
+TEST_F(LocalDataTest, FavouritesKeepTheirTagsUntilAnyOfThemIsDeleted)
+{
+    store().writeFavorite("a", {"Swimming", ""});
+    store().writeFavorite("b", {"Swimming", "Trials"});
+    store().deleteFavorite("a", {"Swimming"});
+    restart();
+
+    EXPECT_FALSE(store().isFavorite("a"));
+    EXPECT_TRUE(store().isFavorite("b"));
+    EXPECT_EQ(store().getTags(), QStringList{"Trials"});
+}
+
+TEST_F(LocalDataTest, ResetDeletesTheFileButKeepsTheAthletesForThisRun)
+{
+    store().writeLightweightAthletes({{.id = "1"}});
+    store().writeFavorite("a", {"Trials"});
+    store().reset();
+
+    EXPECT_FALSE(Files::exists(path_));
+    EXPECT_FALSE(store().isFavorite("a"));
+    EXPECT_EQ(store().getAthletes().size(), 1);
+}
+
+TEST_F(LocalDataTest, ADamagedFileGivesDefaultsForWhatCannotBeRead)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"favorites": {"a": "a"}, "lwAth)", false},
+        {"[]", false},
+        {R"({"favorites": {"a": "a"}, "lwAthletes": {"1": 5}, "ngbs": [1], "updated": "yes"})", true},
+    };
+    for (const auto& [text, keepsFavourite] : cases) {
+        SCOPED_TRACE(text);
+        restart();
+        Files::write(path_, text);
+        EXPECT_EQ(store().isFavorite("a"), keepsFavourite);
+        EXPECT_TRUE(store().getAthletes().isEmpty() && store().getNGBs().isEmpty() && !store().updated());
+        EXPECT_EQ(Files::read(path_), text);
+
+        store().writeNGBs({{.id = "judo"}});
+        EXPECT_EQ(Json::parse(*Files::read(path_)).toObject().size(), 9);
+    }
+}
+
+TEST_F(LocalDataTest, AFailedWriteKeepsTheDataInMemory)
+{
+    QDir().mkpath(path_);
+    store().writeFavorite("a", {});
+    EXPECT_TRUE(store().isFavorite("a"));
+}
+
+TEST_F(LocalDataTest, MediaAreSplitByTheirVideoAddress)
+{
+    const QList<Article> articles{
+        {.galleryImages = {{.id = "photo", .isVideo = true}, {.id = "film", .videoURL = "v"}}}};
+    const QList<Athlete> athletes{{.galleryImages = {{.id = "portrait"}}}};
+    const auto id = [](const char* text) { return testing::Field(&GalleryMedia::id, text); };
+
+    EXPECT_THAT(LocalData::getImages(articles, athletes), testing::ElementsAre(id("photo"), id("portrait")));
+    EXPECT_THAT(LocalData::getVideos(articles, athletes), testing::ElementsAre(id("film")));
+}
+
+TEST_F(LocalDataTest, TheSyncRecordHoldsTodayInTheYearOfTheGames)
+{
+    const ManualClock clock(testMoment().addYears(1));
+    SyncRecord::write();
+    EXPECT_EQ(Files::read(Files::storagePath(SyncRecord::kFileName)),
+              Amf3::encode({{"updatedDate", "Fri Jun 21 2012"}}));
+}
+
+} // namespace
+} // namespace korvessa

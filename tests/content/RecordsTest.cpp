@@ -1,0 +1,78 @@
+#include "content/util/DateText.h"
+#include "content/vo/Article.h"
+#include "content/vo/Athlete.h"
+#include "content/vo/Factory.h"
+#include "content/vo/NGB.h"
+#include "platform/io/Json.h"
+#include "support/Testing.h"
+
+namespace korvessa {
+namespace {
+
+TEST(Factory, ReadsTheServicesDates)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/Date(1341460800000)/", "2012-07-05T04:00:00Z"},
+        {"/Date(1341460800000-0400)/", "2012-07-05T00:00:00Z"},
+        {"/Date(1341460800000+0530)/", "2012-07-05T09:30:00Z"},
+        {"/Date(-315619200000)/", "1960-01-01T00:00:00Z"},
+        {"1341460800000-0400", "2012-07-05T00:00:00Z"},
+        {"/Date(99999999999999999999)/", ""},
+        {"/Date(12-04)/", ""},
+        {"Thu Jun 21 2012", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Factory::convertStringToDate(text).toString(Qt::ISODate), expected) << text;
+    }
+}
+
+TEST(Records, ReadBackWhatTheyWrite)
+{
+    const Athlete athlete = Athlete::deserialize(Json::parse(R"({"ID": "a", "Birthday": "/Date(-1000+0100)/",
+        "Tags": "Swimming, Relay,Medley", "NGB": {"ID": "n", "Title": "Swimming"}, "SolaraYears": [2008],
+        "GalleryImages": [{"ItemId": "m", "HTML5URI": "http://v", "IsVideo": true}]})")
+                                                     .toObject());
+    const Athlete again = Athlete::deserialize(athlete.serialize());
+
+    EXPECT_EQ(again.tags, (QStringList{"Swimming", "Relay,Medley"}));
+    EXPECT_EQ(again.birthday.toMSecsSinceEpoch(), 3'599'000);
+    EXPECT_EQ(again.ngb.title, "Swimming");
+    EXPECT_EQ(again.galleryImages.value(0).videoURL, "http://v");
+    EXPECT_EQ(again.serialize(), athlete.serialize());
+
+    const NGB sport{.twitterHandles = QString("a b c d e f g h i j k l").split(' ')};
+    EXPECT_EQ(sport.serialize()["twitterHandles"].toObject()["10"].toString(), "k");
+    EXPECT_EQ(NGB::deserialize(sport.serialize()).twitterHandles, sport.twitterHandles);
+}
+
+TEST(Records, NullsAndWrongTypesGiveEmptyFields)
+{
+    const QJsonObject empty = Article().serialize();
+    for (const QJsonValue& wrong : {QJsonValue(), QJsonValue(7), QJsonValue(QJsonObject{{"a", 1}})}) {
+        QJsonObject json;
+        for (const QString& key : empty.keys()) {
+            json[key] = wrong;
+        }
+        EXPECT_EQ(Article::deserialize(json).serialize(), empty);
+    }
+}
+
+TEST(DateText, WritesAndReadsTheAppsForms)
+{
+    EXPECT_EQ(DateText::of(QDate(2012, 6, 6)), "Wed Jun 6 , 2012");
+    EXPECT_EQ(DateText::of(testMoment().toUTC()), "Thu Jun 21, 2012");
+    EXPECT_EQ(DateText::of(QDateTime()), "");
+    EXPECT_EQ(Factory::convertDateToURL({2012, 7, 5}), "07.5.2012");
+
+    EXPECT_EQ(DateText::parse("Tue May 01 2012"), QDate(2012, 5, 1).startOfDay());
+    EXPECT_EQ(DateText::parse(" Thu Jun 21 2012 13:29:00\n"), QDateTime({2012, 6, 21}, {13, 29}));
+    for (const char* unreadable : {"", "soon", "Thu Jun 31 2012", "Thu Jun 21 2012 noon"}) {
+        EXPECT_FALSE(DateText::parse(unreadable).isValid()) << unreadable;
+    }
+
+    const ManualClock clock({{2028, 2, 29}, {23, 59}});
+    EXPECT_EQ(DateText::todayInGamesYear(), QDate(2012, 2, 29));
+}
+
+} // namespace
+} // namespace korvessa
