@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/events/Callback.h"
+#include "platform/events/Event.h"
+
+#include <QString>
+
+namespace korvessa {
+
+/// What an alert dialog shows and does. The dialog keeps the actions and runs one after it has left the
+/// screen, so an action must not capture anything that may be gone by then.
+struct AlertContent {
+    QString title;
+    QString message;
+    /// The first button shows when it has a label, the second when it has an action.
+    QString btn1Label;
+    Action btn1Callback;
+    QString btn2Label;
+    Action btn2Callback;
+    /// Shown for a moment in place of the message after a button with an action.
+    QString successMessage;
+    bool autoClose = false;
+    Action autoCloseFunction;
+};
+
+struct AlertEvent : EventOf<AlertEvent>, AlertContent {
+    static constexpr Type SHOW_ALERT{"SHOW_ALERT"};
+    /// Refills the topmost open alert, and is dropped when there is none.
+    static constexpr Type UPDATE_ALERT{"UPDATE_ALERT"};
+
+    AlertEvent(Type type, AlertContent content, Bubbles bubbles = Bubbles::No)
+        : EventOf(type, bubbles), AlertContent(std::move(content))
+    {
+    }
+};
+
+} // namespace korvessa

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+#include <QString>
+
+namespace korvessa {
+
+/// Replaces the splash page's loading text.
+struct SplashScreenEvent : EventOf<SplashScreenEvent> {
+    static constexpr Type UPDATE{"UPDATE"};
+
+    explicit SplashScreenEvent(QString text) : EventOf(UPDATE), message(std::move(text)) {}
+
+    QString message;
+};
+
+} // namespace korvessa

@@ -1,0 +1,58 @@
+#include "app/scroll/QNXScroller.h"
+
+namespace korvessa {
+
+void QNXScroller::init(Sprite& parent, int childIndex)
+{
+    applyViewPort();
+    resumeScrolling();
+    parent.addChildAt(pane_, childIndex);
+}
+
+void QNXScroller::destroy()
+{
+    pauseScrolling();
+    pane_->removeFromParent();
+    removeContent();
+    scrollX = scrollY = 0;
+}
+
+void QNXScroller::setContent(DisplayObjectPtr content)
+{
+    pane_->setContent(std::move(content));
+    update();
+}
+
+void QNXScroller::update(bool keepPaused)
+{
+    applyViewPort();
+    if (relays_.isEmpty() && !keepPaused) {
+        resumeScrolling();
+    }
+}
+
+void QNXScroller::pauseScrolling()
+{
+    pane_->setDirection(ScrollDirection::None);
+    relays_.clear();
+}
+
+void QNXScroller::resumeScrolling()
+{
+    relays_.clear();
+    for (const auto type : {ScrollEvent::SCROLL_BEGIN, ScrollEvent::SCROLL_MOVE, ScrollEvent::SCROLL_END}) {
+        relays_ += pane_->on(type, [this](const ScrollEvent& event) {
+            isScrolling_ = event.type() == ScrollEvent::SCROLL_MOVE;
+            dispatch(ScrollEvent(event));
+        });
+    }
+    pane_->setDirection(direction_);
+}
+
+void QNXScroller::applyViewPort()
+{
+    pane_->moveTo(scrollX, scrollY);
+    pane_->setSize(scrollWidth, scrollHeight);
+}
+
+} // namespace korvessa

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/controls/ScrollPane.h"
+
+namespace korvessa {
+
+/// The one scroller of the app's pages, which moves from page to page. While it is placed and not paused
+/// it raises its pane's `ScrollEvent`s on itself.
+class QNXScroller : public EventDispatcher {
+public:
+    explicit QNXScroller(ScrollDirection direction = ScrollDirection::Vertical) : direction_(direction) {}
+
+    /// The view port in the parent's coordinates. It takes effect with `init` and `update`.
+    double scrollX = 0;
+    double scrollY = 0;
+    double scrollWidth = 0;
+    double scrollHeight = 0;
+
+    /// Puts the pane into `parent`, ready to scroll.
+    void init(Sprite& parent, int childIndex = 0);
+    /// Takes the pane off its page and lets go of the content. Harmless when it is not placed.
+    void destroy();
+
+    /// Replaces the scrolled object, goes back to the top and updates.
+    void setContent(DisplayObjectPtr content);
+    const DisplayObjectPtr& getContent() const { return pane_->content(); }
+    void removeContent() { pane_->setContent(nullptr); }
+
+    /// Applies the view port, and resumes a paused scroller unless told to keep it paused.
+    void update(bool keepPaused = false);
+
+    /// A scroll under way ends, with its `SCROLL_END`.
+    void pauseScrolling();
+    void resumeScrolling();
+
+    /// True from the first move of a scroll until its end.
+    bool isScrolling() const { return isScrolling_; }
+
+private:
+    void applyViewPort();
+
+    ScrollDirection direction_;
+    std::shared_ptr<ScrollPane> pane_ = std::make_shared<ScrollPane>();
+    Subscriptions relays_;
+    bool isScrolling_ = false;
+};
+
+} // namespace korvessa
