@@ -1,0 +1,64 @@
+#include "platform/native/WebPage.h"
+
+#include "platform/io/WebAddress.h"
+#include "platform/mvc/Singleton.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include <map>
+
+namespace korvessa {
+namespace {
+
+class Profiles : public Singleton<Profiles> {
+public:
+    std::map<NativeWebView::Profile, std::shared_ptr<QWebEngineProfile>> inUse;
+
+private:
+    friend Singleton;
+
+    // With the OpenGL backend, the first web view would make Qt recreate the window.
+    Profiles() { qputenv("QT_QUICK_BACKEND", "software"); }
+};
+
+} // namespace
+
+std::shared_ptr<QWebEngineProfile> WebPage::profileFor(NativeWebView::Profile profile)
+{
+    std::shared_ptr<QWebEngineProfile>& shared = Profiles::api().inUse[profile];
+    if (!shared) {
+        shared = std::make_shared<QWebEngineProfile>(); // nameless, and so off the record
+    }
+    return shared;
+}
+
+void WebPage::forget(NativeWebView::Profile profile)
+{
+    Profiles::api().inUse.erase(profile);
+}
+
+WebPage::WebPage(QWebEngineProfile& profile) : QWebEnginePage(&profile)
+{
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](const QWebEngineNewWindowRequest& request) {
+                if (request.isUserInitiated() && WebAddress::isWeb(request.requestedUrl().toString())) {
+                    load(request.requestedUrl());
+                }
+            });
+}
+
+bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    // A page given as a string arrives as a data address, and frames are often filled that way.
+    const bool isInline = url.scheme() == "data" || url.scheme() == "about";
+    const bool mayBeInline = !isMainFrame || type == NavigationTypeTyped || type == NavigationTypeBackForward;
+    return WebAddress::isWeb(url.toString()) || (isInline && mayBeInline);
+}
+
+} // namespace korvessa

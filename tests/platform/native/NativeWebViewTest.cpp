@@ -1,0 +1,146 @@
+#include "platform/native/NativeWebView.h"
+
+#include "demo/DemoServer.h"
+#include "platform/io/Settings.h"
+#include "support/Driver.h"
+
+namespace korvessa {
+namespace {
+
+using Profile = NativeWebView::Profile;
+using testing::ElementsAre;
+
+class NativeWebViewTest : public testing::Test {
+protected:
+    NativeWebViewTest() { useNewView(Profile::Content); }
+
+    void useNewView(Profile profile)
+    {
+        view = std::make_unique<NativeWebView>(driver.stage(), profile);
+        for (const auto type : {NativeWebViewEvent::COMPLETE, NativeWebViewEvent::FAILED,
+                                NativeWebViewEvent::LOCATION_CHANGE}) {
+            listening += view->on(type, [this](const NativeWebViewEvent& event) {
+                heard << QString::fromUtf8(event.type().name) + ' ' + event.location.path();
+            });
+        }
+    }
+
+    /// Does `step`, and gives what the view has reported by the end of the load that follows.
+    QStringList afterLoad(const Action& step)
+    {
+        heard.clear();
+        step();
+        EXPECT_TRUE(
+            waitUntil([&] { return heard.size() > heard.filter("locationChange").size(); }, &driver.clock()));
+        return heard;
+    }
+
+    QStringList load(const QString& path, const QByteArray& html)
+    {
+        server.setFault(path, DemoFault::answer("<!doctype html>" + html));
+        return afterLoad([&] { view->loadURL(server.origin() + path); });
+    }
+
+    QString valueOf(const QString& expression)
+    {
+        QString title;
+        view->runScript("document.title = " + expression);
+        view->readTitle([&](const QString& answer) { title = answer; });
+        driver.wait(0ms);
+        return title;
+    }
+
+    DemoServer server{{.athletes = 30}};
+    Driver driver;
+    std::unique_ptr<NativeWebView> view;
+    Subscriptions listening;
+    QStringList heard;
+};
+
+TEST_F(NativeWebViewTest, LoadsAPageRunsAScriptReadsALongTitleAndDrawsIntoABitmap)
+{
+    EXPECT_THAT(load("/page", "<body style='background:#ff0000'>"),
+                ElementsAre("locationChange /page", "complete /page"));
+    EXPECT_EQ(valueOf("'x'.repeat(10000) + 'end'"), QString(10'000, 'x') + "end");
+    EXPECT_TRUE(view->capture().isNull());
+
+    view->setViewPort({10, 100, 300, 200});
+    EXPECT_TRUE(waitUntil([&] { return view->capture().pixelColor(290, 190) == Qt::red; }));
+    EXPECT_EQ(view->capture().size(), QSize(300, 200));
+    EXPECT_EQ(driver.screenshot().pixelColor(300, 290), QColor(Qt::red));
+
+    view->setViewPort({});
+    EXPECT_EQ(driver.screenshot().pixelColor(300, 290), QColor(Qt::white));
+}
+
+TEST_F(NativeWebViewTest, ReportsEveryMoveAlsoAPostToTheSameAddress)
+{
+    load("/start", "<form method='post' action='/form'></form>");
+    EXPECT_FALSE(view->isHistoryBackEnabled());
+
+    server.setFault("/form", DemoFault::answer("<!doctype html><form method='post' action='/form'></form>"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(afterLoad([&] { view->runScript("document.forms[0].submit()"); }),
+                    ElementsAre("locationChange /form", "complete /form"));
+    }
+}
+
+TEST_F(NativeWebViewTest, FailsOnAnErrorOnSilenceAndOnLocalFiles)
+{
+    EXPECT_THAT(afterLoad([&] { view->loadURL(QUrl("file:///etc/passwd")); }),
+                ElementsAre("failed /etc/passwd"));
+
+    server.setFault("/gone", DemoFault::drop());
+    EXPECT_THAT(afterLoad([&] { view->loadURL(server.origin() + "/gone"); }),
+                testing::Contains("failed /gone"));
+
+    useNewView(Profile::Content);
+    server.setFault("/silent", DemoFault::stall());
+    EXPECT_THAT(afterLoad([&] {
+                    view->loadURL(server.origin() + "/silent");
+                    waitUntil([&] { return server.stalledCount() == 1; });
+                    driver.clock().advance(Settings::current().network.timeout);
+                }),
+                testing::Contains(testing::ResultOf(
+                    [](const QString& event) { return event.startsWith("failed"); }, true)));
+}
+
+TEST_F(NativeWebViewTest, APageGivenAsAStringCannotReadFiles)
+{
+    afterLoad([&] {
+        view->loadString("<script>var result = 'refused'; try { const request = new XMLHttpRequest();"
+                         "request.open('GET', 'file:///etc/passwd', false); request.send(); result = 'read';"
+                         "} catch (error) {}</script>");
+    });
+    EXPECT_EQ(valueOf("result"), "refused");
+}
+
+TEST_F(NativeWebViewTest, SignInCookiesAreKeptApartAndCanBeCleared)
+{
+    const auto cookiesOf = [&](Profile profile) {
+        useNewView(profile);
+        load("/page", "");
+        return valueOf("'[' + document.cookie + ']'");
+    };
+    cookiesOf(Profile::SignIn);
+    valueOf("document.cookie = 'user=fan'");
+
+    EXPECT_EQ(cookiesOf(Profile::Content), "[]");
+    EXPECT_EQ(cookiesOf(Profile::SignIn), "[user=fan]");
+    NativeWebView::clearSignInCookies();
+    EXPECT_EQ(cookiesOf(Profile::SignIn), "[]");
+}
+
+TEST_F(NativeWebViewTest, NothingIsHeardOnceAListenerHasDestroyedTheView)
+{
+    listening += view->on(NativeWebViewEvent::COMPLETE, [&] {
+        view->readTitle([](const QString&) { ADD_FAILURE() << "answered after the end"; });
+        view.reset();
+    });
+    load("/page", "");
+    driver.wait(60s);
+    EXPECT_EQ(heard.size(), 2);
+}
+
+} // namespace
+} // namespace korvessa
