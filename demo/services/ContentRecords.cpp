@@ -11,10 +11,10 @@ namespace korvessa::demo {
 namespace {
 
 constexpr int kPhotosPerGallery = 2;
-/// Gallery scenes are numbered apart from the articles' own, and athletes' apart from articles'.
-constexpr int kFirstArticleScene = 1000;
-constexpr int kFirstAthleteScene = 10'000;
 constexpr int kScenesPerGallery = kPhotosPerGallery + 1;
+/// Gallery scenes are numbered apart from the articles' own, and athletes' apart from articles'.
+constexpr int kFirstArticleScene = 1000 * kScenesPerGallery;
+constexpr int kFirstAthleteScene = 2000 * kScenesPerGallery;
 
 constexpr std::array kPhotoTitles{"The last session of the day",
                                   "Before the crowds arrive",
@@ -40,13 +40,14 @@ QJsonValue dateValue(QDate date)
 
 QJsonObject medium(const Sport& sport, int scene, bool isVideo, const QString& origin)
 {
+    const auto pathOf = scene % kScenesPerGallery == 0 ? vistaPath : scenePath;
     const QString title = isVideo ? inTurn(kVideoTitles, scene) : inTurn(kPhotoTitles, scene);
     return {
         {"ItemId", QString("9a11e700-2012-4000-8000-%1").arg(scene, 12, 10, QChar('0'))},
         {"Title", title},
         {"Description", QString("%1: Team Arvania prepares for Havenport.").arg(sport.title)},
-        {"ImageURL", origin + scenePath(sport, scene, "1200x800")},
-        {"ThumbnailURI", origin + scenePath(sport, scene, "300x250")},
+        {"ImageURL", origin + pathOf(sport, scene, "1200x800")},
+        {"ThumbnailURI", origin + pathOf(sport, scene, "300x250")},
         {"Tags", sport.title},
         {"UpdatedDate", dateValue(QDate(2012, 6, 21))},
         {"HTML5URI", isVideo ? QString("%1/videos/%2/%3").arg(origin, sport.slug).arg(scene) : QString()},

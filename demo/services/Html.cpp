@@ -23,7 +23,7 @@ code{display:block;font-size:44px;letter-spacing:6px;text-align:center;color:#00
 .film{overflow:hidden;border-radius:10px}.film img{animation:pan 9s ease-in-out infinite alternate}
 @keyframes pan{to{transform:scale(1.3)}}
 </style></head>
-<body><header><b>DEMO</b>A stand-in page. Nothing leaves this computer.</header>
+<body><header><b>DEMO</b>Nothing leaves this computer.</header>
 <main><h1>%1</h1>%2</main></body></html>)";
 
 constexpr auto kSignIn = R"(<p>Let the <b>Team Arvania</b> app post for you?</p>

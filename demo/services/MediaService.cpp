@@ -95,8 +95,9 @@ QImage MediaService::paintPicture(const QStringList& path) const
         return isNumber ? paintPortrait(person, size) : QImage();
     }
     const Sport* sport = findBy(world_->sports(), &Sport::slug, subject.section('.', 0, 0));
-    if (sport != nullptr && kind == "scene") {
-        return paintScene(sport->discipline, subject.section('.', 1).toInt(), size, Framing::Action);
+    if (sport != nullptr && (kind == "scene" || kind == "vista")) {
+        const Framing framing = kind == "scene" ? Framing::Action : Framing::Backdrop;
+        return paintScene(sport->discipline, subject.section('.', 1).toInt(), size, framing);
     }
     return sport != nullptr && kind == "badge" ? paintBadge(sport->discipline, size) : QImage();
 }

@@ -18,7 +18,7 @@ struct FixedPage {
 
 constexpr auto kFixedPages = std::to_array<FixedPage>({
     {"/", "Team Arvania Shop",
-     "<img src='/pictures/scene/track-and-field.3/1200x800.jpg' alt=''><p>Wear the mountain and the star. "
+     "<img src='/pictures/vista/track-and-field.3/1200x800.jpg' alt=''><p>Wear the mountain and the star. "
      "Every "
      "purchase helps an athlete on the road to Havenport.</p><ul><li>Replica team jacket, 89 "
      "crowns</li><li>Hoistara "
@@ -29,11 +29,11 @@ constexpr auto kFixedPages = std::to_array<FixedPage>({
      "Anything "
      "unworn can be sent back within a month.</p>"},
     {"/korvessa/site/SPageServer", "Support Team Arvania",
-     "<img src='/pictures/scene/rowing.1/1200x800.jpg' alt=''><p>The team is funded by its fans. Ten crowns "
+     "<img src='/pictures/vista/rowing.1/1200x800.jpg' alt=''><p>The team is funded by its fans. Ten crowns "
      "buy a day "
      "of meals in camp, fifty a week of physiotherapy, and two hundred a ticket to Havenport.</p>"},
     {"/Content/index.aspx", "Raise the flag",
-     "<img src='/pictures/scene/cycling.2/1200x800.jpg' alt=''><p>Every gift adds a stitch to the flag that "
+     "<img src='/pictures/vista/cycling.2/1200x800.jpg' alt=''><p>Every gift adds a stitch to the flag that "
      "the team "
      "will carry into the stadium in Havenport.</p>"},
     {"/Footer/Privacy-Policy.aspx", "Privacy Policy",

@@ -6,7 +6,13 @@
 /// /pictures/KIND/SUBJECT/SIZE.jpg.
 namespace korvessa::demo {
 
-/// A view of the sport's venue; each `seed` gives another one.
+/// The sport's venue alone.
+inline QString vistaPath(const Sport& sport, int seed, const QString& size)
+{
+    return QString("/pictures/vista/%1.%2/%3.jpg").arg(sport.slug).arg(seed).arg(size);
+}
+
+/// The sport's pictogram in its venue; each `seed` gives another one.
 inline QString scenePath(const Sport& sport, int seed, const QString& size)
 {
     return QString("/pictures/scene/%1.%2/%3.jpg").arg(sport.slug).arg(seed).arg(size);
