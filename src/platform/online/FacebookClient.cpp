@@ -5,6 +5,10 @@
 #include "platform/io/Json.h"
 #include "platform/io/SecretStore.h"
 #include "platform/io/Settings.h"
+#include "platform/native/NativeWebView.h"
+
+#include <QUrlQuery>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -37,6 +41,57 @@ Http::Answer readResult(FacebookClient::ResultAnswer answer)
 
 } // namespace
 
+/// One attempt at signing in. Facebook ends it by sending the view to the redirect address.
+class FacebookClient::Dialog : public SessionOperation {
+public:
+    Dialog(FacebookClient& client, NativeWebView& view, const QStringList& permissions, SessionAnswer answer)
+        : SessionOperation(std::move(answer)), client_(client)
+    {
+        watching_ += view.on(NativeWebViewEvent::LOCATION_CHANGE,
+                             [this](const auto& event) { onLocation(event.location); });
+        watching_ += view.on(NativeWebViewEvent::FAILED, [this] { complete(std::nullopt); });
+        view.loadURL(WebAddress::withQuery(origin_ + "/dialog/oauth", {{"client_id", client.appId_},
+                                                                       {"redirect_uri", redirect_},
+                                                                       {"scope", permissions.join(',')},
+                                                                       {"response_type", "token"},
+                                                                       {"state", state_}}));
+    }
+
+private:
+    void onLocation(const QUrl& location)
+    {
+        if (!location.matches(redirect_, QUrl::RemoveQuery | QUrl::RemoveFragment)) {
+            return;
+        }
+        const QUrlQuery fragment(location.fragment(QUrl::FullyEncoded));
+        const QString token = fragment.queryItemValue(kAccessToken, QUrl::FullyDecoded);
+        if (token.isEmpty() || fragment.queryItemValue("state") != state_) {
+            complete(std::nullopt);
+            return;
+        }
+        watching_.clear();
+        await(client_.openSession(token, [this](const Session& session) {
+            if (session) {
+                SecretStore::api().write(kSecretName, session->accessToken.toUtf8());
+            }
+            complete(session);
+        }));
+    }
+
+    void onFinish() override
+    {
+        SessionOperation::onFinish();
+        watching_.clear();
+    }
+
+    FacebookClient& client_;
+    const QString origin_ = Settings::current().facebook.dialogOrigin;
+    const QString redirect_ = origin_ + "/connect/login_success.html";
+    /// Proves that the token answers this very request.
+    const QString state_ = QUuid::createUuid().toString(QUuid::Id128);
+    Subscriptions watching_;
+};
+
 Subscription FacebookClient::init(const QString& appId, SessionAnswer answer)
 {
     appId_ = appId;
@@ -49,6 +104,19 @@ Subscription FacebookClient::init(const QString& appId, SessionAnswer answer)
         restore.await(openSession(*token, [&restore](const Session& session) { restore.complete(session); }));
     }));
     return Subscription(restore);
+}
+
+Subscription FacebookClient::login(NativeWebView& webView, const QStringList& permissions,
+                                   SessionAnswer answer)
+{
+    return Subscription(std::make_shared<Dialog>(*this, webView, permissions, std::move(answer)));
+}
+
+void FacebookClient::logout()
+{
+    session_.reset();
+    SecretStore::api().remove(kSecretName);
+    NativeWebView::clearSignInCookies();
 }
 
 Subscription FacebookClient::get(const QStringList& path, Parameters parameters, ResultAnswer answer) const

@@ -11,6 +11,8 @@
 
 namespace korvessa {
 
+class NativeWebView;
+
 /// A signed-in Facebook user.
 struct FacebookSession {
     QString accessToken;
@@ -34,6 +36,12 @@ public:
     /// Takes over the session of an earlier run, if there is one and Facebook still honours it.
     Subscription init(const QString& appId, SessionAnswer answer);
 
+    /// Shows Facebook's sign-in in `webView`. It fails when the user declines or a page cannot be loaded.
+    Subscription login(NativeWebView& webView, const QStringList& permissions, SessionAnswer answer);
+
+    /// Forgets the session, here and in the key store, and the sign-in pages' cookies.
+    void logout();
+
     const Session& session() const { return session_; }
 
     /// Graph calls. Each element of `path` is one segment, whatever it holds. The session's token is added
@@ -46,6 +54,7 @@ public:
 
 private:
     friend Singleton;
+    class Dialog;
 
     FacebookClient() = default;
 

@@ -20,6 +20,8 @@ struct UserFacebookEvent : EventOf<UserFacebookEvent> {
     static constexpr Type LOGGED_IN{"LOGGED_IN"};
     static constexpr Type LOG_OUT{"LOG_OUT"};
     static constexpr Type LOGGED_OUT{"LOGGED_OUT"};
+    /// Dispatched on the web view, not on the bus: abandon the sign-in that runs in it.
+    static constexpr Type CANCEL{"CANCEL"};
     /// Share `shareLink`.
     static constexpr Type SHARE{"SHARE"};
     /// Write a comment on `post`.

@@ -7,7 +7,6 @@ namespace korvessa {
 /// The app's registration with Facebook.
 struct FacebookApplicationConfig {
     QString appId;
-    QString appSiteUrl;
     QStringList permissionsArray; ///< Asked for at sign-in.
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/service/facebook/IFacebookLogoutService.h"
+#include "platform/mvc/Actor.h"
+
+namespace korvessa {
+
+class FacebookLogoutService final : public Actor, public IFacebookLogoutService {
+public:
+    using Actor::Actor;
+
+    void logoutUser() override;
+};
+
+} // namespace korvessa
