@@ -12,15 +12,8 @@
 namespace korvessa {
 namespace {
 
-class Profiles : public Singleton<Profiles> {
-public:
+struct Profiles : Singleton<Profiles> {
     std::map<NativeWebView::Profile, std::shared_ptr<QWebEngineProfile>> inUse;
-
-private:
-    friend Singleton;
-
-    // With the OpenGL backend, the first web view would make Qt recreate the window.
-    Profiles() { qputenv("QT_QUICK_BACKEND", "software"); }
 };
 
 } // namespace

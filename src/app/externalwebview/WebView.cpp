@@ -1,0 +1,51 @@
+#include "app/externalwebview/WebView.h"
+
+#include "app/controller/events/VLTEvent.h"
+#include "app/util/ScreenUtils.h"
+#include "platform/display/Stage.h"
+
+namespace korvessa {
+
+void WebView::load(const QString& url)
+{
+    open("CLOSE", ScreenUtils::dpiScale());
+    // Claimed before the preloader claims them, so that a key can close a page that is still loading.
+    own(stage()->claimKeys([this](Key) { onKey(); }));
+
+    loading_ += nativeView().on(NativeWebViewEvent::COMPLETE, [this] {
+        endLoading();
+        nativeView().runScript("document.getElementsByTagName('body')[0].style.zoom = .5;");
+        showNativeView();
+    });
+    loading_ += nativeView().on(NativeWebViewEvent::FAILED, [this] {
+        endLoading();
+        showFailure("We're sorry. This page could not be loaded.");
+    });
+    dispatch(VLTEvent(VLTEvent::SHOW_PRELOADER));
+    nativeView().loadURL(QUrl(url));
+}
+
+void WebView::close()
+{
+    endLoading();
+    WebOverlay::close();
+}
+
+void WebView::onKey()
+{
+    if (nativeView().isHistoryBackEnabled()) {
+        nativeView().historyBack();
+    } else {
+        close();
+    }
+}
+
+void WebView::endLoading()
+{
+    if (!loading_.isEmpty()) {
+        loading_.clear();
+        dispatch(VLTEvent(VLTEvent::HIDE_PRELOADER));
+    }
+}
+
+} // namespace korvessa

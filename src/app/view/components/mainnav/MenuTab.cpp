@@ -1,0 +1,87 @@
+#include "app/view/components/mainnav/MenuTab.h"
+
+#include "app/view/components/ChromeMetrics.h"
+#include "app/view/components/mainnav/MenuLabelTab.h"
+#include "platform/display/Artwork.h"
+#include "platform/motion/Tween.h"
+
+namespace korvessa {
+namespace {
+
+constexpr QPointF kTabletLogo(5.85, 5);
+constexpr QPointF kTabletLabel(ChromeMetrics::kTabLabelX, 14.1);
+constexpr double kTabletLandingY = 60;
+
+constexpr double kPhoneLogoX = 10; // pixels
+constexpr double kPhonePadding = 2;
+constexpr double kPhoneLandingY = 5;
+constexpr double kHeadingWidth = 300;
+
+} // namespace
+
+MenuTab::MenuTab() : logo_(add<Sprite>()), label_(add<MenuLabelTab>())
+{
+    logo_->add<Artwork>("TeamArvaniaLogo");
+    if (ScreenUtils::isTablet()) {
+        background_ = std::make_shared<Artwork>("MenuTabBg");
+        addChildAt(background_, 0);
+        logo_->moveTo(kTabletLogo);
+        label_->moveTo(kTabletLabel);
+        setScale(ScreenUtils::dpiScale());
+    } else {
+        label_->setScale(ScreenUtils::dpiScale());
+        label_->setY(dp(kPhonePadding));
+        logo_->scaleToHeight(label_->height());
+        logo_->moveTo(kPhoneLogoX, label_->y());
+    }
+}
+
+void MenuTab::placeFor(bool isLandingPage)
+{
+    if (ScreenUtils::isTablet()) {
+        setY(isLandingPage ? dp(kTabletLandingY) : (ChromeMetrics::barHeight() - height()) / 2);
+    } else {
+        const double paddedHeight = label_->bottom() + dp(kPhonePadding);
+        setY(isLandingPage ? dp(kPhoneLandingY) : (ChromeMetrics::barHeight() - paddedHeight) / 2);
+        logo_->setVisible(isLandingPage);
+    }
+}
+
+void MenuTab::layOut()
+{
+    if (ScreenUtils::isTablet()) {
+        layOutForTablet();
+    } else if (!sliding_.isActive()) {
+        label_->setX(phoneLabelX());
+    }
+}
+
+void MenuTab::followDrawer(bool isOpening, Duration duration)
+{
+    if (ScreenUtils::isTablet()) {
+        return;
+    }
+    headsDrawer_ = isOpening;
+    // It reaches over the logo or the back button, and has to stand out from them.
+    label_->setShadow(isOpening ? std::optional(DropShadow{.blur = dp(6), .strength = 0.7}) : std::nullopt);
+    label_->setBackgroundWidth(kHeadingWidth);
+    sliding_ = tween(*label_, duration,
+                     {.x = phoneLabelX(), .onComplete = [this] {
+                          label_->setBackgroundWidth(headsDrawer_ ? kHeadingWidth : MenuLabelTab::kWidth);
+                      }});
+}
+
+void MenuTab::layOutForTablet()
+{
+    const bool isNarrow = ChromeMetrics::isNarrowPortrait();
+    logo_->setVisible(!isNarrow);
+    background_->setX(isNarrow ? ChromeMetrics::kNarrowTabX : 0);
+    setX(ScreenUtils::applicationWidth() - dp(ChromeMetrics::kTabWidth));
+}
+
+double MenuTab::phoneLabelX() const
+{
+    return ScreenUtils::applicationWidth() - dp(headsDrawer_ ? kHeadingWidth : MenuLabelTab::kWidth);
+}
+
+} // namespace korvessa

@@ -1,0 +1,111 @@
+#include "app/view/components/subnav/SubNavigationView.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/util/Palette.h"
+#include "app/view/components/ChromeMetrics.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kArticleBarHeight = 60;
+constexpr double kBottomBarHeight = 60;
+constexpr double kTabletButtonGap = 20;
+constexpr double kPhoneButtonGap = 33;
+constexpr double kSpacing = 10;
+
+constexpr double kSideMargin = 20; // pixels
+constexpr QColor kArticleBarColor = rgb(0xE2E3E3);
+
+} // namespace
+
+SubNavigationView::SubNavigationView(const QString& title)
+    : title_(VLTTextField::create()),
+      topBarHeight_(ChromeMetrics::barHeight()),
+      bottomBarHeight_(ScreenUtils::isTablet() ? 0 : dp(kBottomBarHeight))
+{
+    backButton_->moveTo(kSideMargin, (topBarHeight_ - backButton_->height()) / 2);
+    setBackButton(false);
+    if (ScreenUtils::isTablet()) {
+        addChild(title_);
+    }
+    setTitle(title);
+    drawBars();
+}
+
+void SubNavigationView::setTitle(const QString& title)
+{
+    if (ScreenUtils::isTablet()) {
+        VLTTextField::setText(*title_, TextStyle{"subNavTitle"}.text(title));
+        layOutForTablet();
+    }
+}
+
+void SubNavigationView::addButton(const DisplayObjectPtr& button)
+{
+    const double gap = dp(ScreenUtils::isTablet() ? kTabletButtonGap : kPhoneButtonGap);
+    button->setX(buttons_->numChildren() > 0 ? buttons_->width() + gap : 0);
+    buttons_->addChild(button);
+}
+
+void SubNavigationView::setState(ApplicationStates state)
+{
+    isArticleBar_ = state == ApplicationStates::ARTICLE_DETAILS;
+    drawBars();
+}
+
+double SubNavigationView::getViewportHeight() const
+{
+    return ScreenUtils::applicationHeight() - topBarHeight_ - bottomBarHeight_;
+}
+
+void SubNavigationView::onStageResize()
+{
+    topBarHeight_ = isArticleBar_ ? dp(kArticleBarHeight) : ChromeMetrics::barHeight();
+    backButton_->setY((topBarHeight_ - backButton_->height()) / 2);
+
+    if (ScreenUtils::isTablet()) {
+        layOutForTablet();
+    } else if (buttons_->numChildren() > 0) {
+        buttons_->moveTo((ScreenUtils::applicationWidth() - buttons_->width()) / 2,
+                         ScreenUtils::applicationHeight() - (bottomBarHeight_ + buttons_->height()) / 2);
+    } else {
+        bottomBarHeight_ = 0;
+    }
+    drawBars();
+}
+
+void SubNavigationView::drawBars()
+{
+    const double width = ScreenUtils::applicationWidth();
+    const QColor color = isArticleBar_ ? kArticleBarColor : Qt::white;
+    clearGraphics();
+    fillRect({0, 0, width, topBarHeight_}, color);
+    fillRect({0, topBarHeight_ - 1, width, 1}, Palette::kRule);
+    if (bottomBarHeight_ > 0) {
+        const double top = ScreenUtils::applicationHeight() - bottomBarHeight_;
+        fillRect({0, top, width, bottomBarHeight_}, color);
+        fillRect({0, top, width, 1}, Palette::kRule);
+    }
+}
+
+void SubNavigationView::layOutForTablet()
+{
+    const double width = ScreenUtils::applicationWidth();
+    const double titleRoom = width - 2 * (ChromeMetrics::shownTabWidth() + dp(kSpacing));
+    title_->setScale(ScreenUtils::dpiScale());
+    if (title_->width() > titleRoom) {
+        title_->scaleToWidth(titleRoom);
+    }
+
+    if (isArticleBar_) {
+        buttons_->moveTo(width - buttons_->width() - kSideMargin, (topBarHeight_ - buttons_->height()) / 2);
+    } else {
+        buttons_->moveTo((width - buttons_->width()) / 2, dp(kSpacing));
+    }
+    title_->moveTo((width - title_->width()) / 2, buttons_->numChildren() > 0
+                                                      ? buttons_->bottom() + dp(kSpacing)
+                                                      : (topBarHeight_ - title_->height()) / 2);
+}
+
+} // namespace korvessa
