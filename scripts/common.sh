@@ -24,3 +24,17 @@ use_test_environment() {
     export LSAN_OPTIONS=suppressions=$PWD/tests/support/leaks.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1
 }
+
+# with_demo_server COMMAND [ARGUMENT...]: runs the app, as COMMAND, against a demo server that ends with
+# the script.
+with_demo_server() {
+    demo_folder=$(mktemp -d)
+    build/release/bin/korvessa-demo-server --settings-out "$demo_folder/settings.ini" &
+    demo_server=$!
+    trap 'kill "$demo_server" 2>/dev/null || true; rm -rf "$demo_folder"' EXIT
+    until [[ -e $demo_folder/settings.ini ]]; do
+        kill -0 "$demo_server"
+        sleep 0.05
+    done
+    "$@" --settings "$demo_folder/settings.ini"
+}

@@ -1,19 +1,11 @@
 #include "app/model/LandingDays.h"
 
 #include "content/util/DateText.h"
-#include "platform/motion/Clock.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace korvessa {
-
-QDate todayInGamesYear()
-{
-    constexpr int kGamesYear = 2012;
-    const QDate today = Clock::now().date();
-    return {kGamesYear, today.month(), today.day()};
-}
 
 void LandingDays::add(const LandingPageVO& day)
 {

@@ -10,9 +10,6 @@
 
 namespace korvessa {
 
-/// Today's month and day, in the year of the Games.
-QDate todayInGamesYear();
-
 /// The configured days of the countdown, reachable by position and by date.
 class LandingDays {
 public:

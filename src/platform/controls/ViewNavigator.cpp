@@ -75,7 +75,6 @@ void ViewNavigator::endSlide()
         removeChild(*leaving);
         leaving->setX(0);
     }
-    slideEnded();
 }
 
 } // namespace korvessa

@@ -31,8 +31,8 @@ public:
     void popAllAndPush(DisplayObjectPtr view);
 
 protected:
-    /// Called when a slide has ended and the leaving view has been removed.
-    virtual void slideEnded() {}
+    /// Takes the view beneath the top one, which must exist, out of the stack.
+    void dropCoveredView() { views_.erase(views_.end() - 2); }
 
 private:
     enum Side { kLeft = -1, kRight = 1 };

@@ -22,6 +22,15 @@ protected:
         cancelOwned();
         commandMap().release(*this);
     }
+
+    /// Wraps an action for something that may outlive this command, such as an alert's button.
+    /// Once the command has let go, the action does nothing.
+    Action whileDetained(Action action)
+    {
+        const auto callback = std::make_shared<Callback<>>(std::move(action));
+        own(Subscription(callback));
+        return [callback] { callback->call(); };
+    }
 };
 
 } // namespace korvessa

@@ -5,6 +5,11 @@
 #include <QUrl>
 
 namespace korvessa {
+namespace {
+
+std::function<void(const QString&)> addressOpener;
+
+} // namespace
 
 System::System(int& argc, char** argv)
 {
@@ -29,7 +34,16 @@ void System::exit()
 
 void System::openAddress(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    if (addressOpener) {
+        addressOpener(address);
+    } else {
+        QDesktopServices::openUrl(QUrl(address));
+    }
+}
+
+void System::setAddressOpener(std::function<void(const QString&)> opener)
+{
+    addressOpener = std::move(opener);
 }
 
 } // namespace korvessa

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -22,6 +23,8 @@ public:
 
     /// Hands an address to the system's browser or player.
     static void openAddress(const QString& address);
+    /// Sends those addresses to `opener` instead, until an empty one is set.
+    static void setAddressOpener(std::function<void(const QString&)> opener);
 
 private:
     std::unique_ptr<QApplication> application_;

@@ -7,6 +7,7 @@
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/mainnav/MainNavButtonComponent.h"
 #include "app/view/components/mainnav/MenuTab.h"
+#include "content/util/DateText.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/Tween.h"
 
@@ -148,7 +149,8 @@ void NavigationView::choosePage(ApplicationStates state, bool hasPreloader)
 
 bool NavigationView::landingPageShowsToday() const
 {
-    return landingPageModel_->collection().nearest(todayInGamesYear()) == landingPageModel_->currentDate();
+    return landingPageModel_->collection().nearest(DateText::todayInGamesYear()) ==
+           landingPageModel_->currentDate();
 }
 
 void NavigationView::toggleDrawer()

@@ -1,0 +1,129 @@
+#include "app/MainContext.h"
+
+#include "app/MainContextMediator.h"
+#include "app/controller/ApplicationReadyCommand.h"
+#include "app/controller/StartupCommands.h"
+#include "app/controller/bootstraps/BootstrapConfigValues.h"
+#include "app/controller/events/VLTEvent.h"
+#include "app/externalwebview/WebView.h"
+#include "app/model/ApplicationStateModel.h"
+#include "app/model/facebook/UserFacebookModel.h"
+#include "app/model/twitter/UserTwitterModel.h"
+#include "app/preloader/PreloaderViewMediator.h"
+#include "app/scroll/QNXScroller.h"
+#include "app/service/CSSService.h"
+#include "app/service/ConfigService.h"
+#include "app/service/facebook/UserFacebookMobileInitService.h"
+#include "app/service/twitter/UserTwitterInitService.h"
+#include "app/util/ScreenUtils.h"
+#include "app/video/VideoPlayer.h"
+#include "app/view/ContentContainerViewMediator.h"
+#include "app/view/PageTable.h"
+#include "app/view/SplashScreenViewMediator.h"
+#include "app/view/components/AlertDialogMediator.h"
+#include "app/view/components/mainnav/NavigationViewMediator.h"
+#include "app/view/components/subnav/SubNavigationViewMediator.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Settings.h"
+#include "platform/online/Analytics.h"
+
+#include <ranges>
+
+namespace korvessa {
+
+MainContext::MainContext(Sprite& root) : root_(root) {}
+
+MainContext::~MainContext() = default;
+
+void MainContext::startup()
+{
+    usageReport_ = std::make_unique<UsageReport>(Settings::current().analytics.usageKey);
+    ScreenUtils::setScaleMatrix(*root_.stage());
+    mapModelsAndServices();
+    mapViews();
+
+    commandMap().mapOnce<ApplicationStartCommand>(VLTEvent::INIT_APP_START);
+    commandMap().mapOnce<ApplicationConfigReadyCommand>(ApplicationConfigEvent::APPLICATION_CONFIG_READY);
+    commandMap().mapOnce<ApplicationReadyCommand>(VLTEvent::APPLICATION_READY);
+
+    root_.add<ContentContainerView>(injector().share<PageTable>());
+    mediator_ = std::make_unique<MainContextMediator>(*this, *root_.stage());
+    bus().dispatch(VLTEvent(VLTEvent::INIT_APP_START));
+}
+
+void MainContext::mapModelsAndServices()
+{
+    Injector& shared = injector();
+    shared.mapSingleton<IUserFacebookModel, UserFacebookModel>();
+    shared.mapSingleton<IUserTwitterModel, UserTwitterModel>();
+    shared.mapSingleton<IApplicationStateModel, ApplicationStateModel>();
+
+    shared.mapValue(std::make_shared<QNXScroller>());
+    shared.mapValue(std::make_shared<PreloaderView>());
+    const BootstrapConfigValues builtInValues(shared);
+
+    shared.mapSingleton<IConfigService, ConfigService>();
+    shared.mapSingleton<ICSSService, CSSService>();
+    shared.mapSingleton<IUserFacebookInitService, UserFacebookMobileInitService>();
+    shared.mapSingleton<IUserTwitterInitService, UserTwitterInitService>();
+}
+
+void MainContext::mapViews()
+{
+    MediatorMap& mediators = mediatorMap();
+    mediators.watch(*root_.stage());
+    mediators.map<ContentContainerView, ContentContainerViewMediator>();
+    mediators.map<SplashScreenView, SplashScreenViewMediator>();
+    mediators.map<SubNavigationView, SubNavigationViewMediator>();
+    mediators.map<AlertDialog, AlertDialogMediator>();
+    injector().mapValue(std::make_shared<PageTable>(mediators));
+}
+
+void MainContext::initializeApplicationNavigation()
+{
+    constexpr int kAbovePages = 1;
+    mediatorMap().map<NavigationView, NavigationViewMediator>();
+    root_.addChildAt(std::make_shared<NavigationView>(), kAbovePages);
+}
+
+void MainContext::initializeApplicationPreloader()
+{
+    mediatorMap().map<PreloaderView, PreloaderViewMediator>();
+}
+
+void MainContext::showPreloader(bool visible)
+{
+    const auto preloader = injector().share<PreloaderView>();
+    preloader->setVisible(visible);
+    root_.addChild(preloader);
+}
+
+void MainContext::showAlert(const AlertContent& content)
+{
+    const auto alert = std::make_shared<AlertDialog>();
+    alert->fill(content);
+    root_.addChild(alert);
+}
+
+void MainContext::updateAlert(const AlertContent& content)
+{
+    for (const auto& child : root_.children() | std::views::reverse) {
+        if (const auto alert = std::dynamic_pointer_cast<AlertDialog>(child); alert && alert->isOpen()) {
+            alert->fill(content);
+            alert->update();
+            return;
+        }
+    }
+}
+
+void MainContext::playVideo(const QString& path)
+{
+    root_.add<VideoPlayer>(*root_.stage())->playVideo(path);
+}
+
+void MainContext::loadWebView(const QString& path)
+{
+    root_.add<WebView>(*root_.stage())->load(path);
+}
+
+} // namespace korvessa

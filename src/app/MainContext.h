@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/mvc/Context.h"
+
+#include <QString>
+
+namespace korvessa {
+
+class MainContextMediator;
+class Sprite;
+class UsageReport;
+struct AlertContent;
+
+/// Wires the app, and hosts what lies above the pages. The root's children are, from the bottom: the page
+/// container, the main menu from the first page request on, and the overlays in the order of their coming.
+class MainContext final : public Context {
+public:
+    /// `root` is on the stage, and outlives the context.
+    explicit MainContext(Sprite& root);
+    ~MainContext() override;
+
+    /// Shows the splash page and sets the start-up chain going.
+    void startup();
+
+    void initializeApplicationNavigation();
+    void initializeApplicationPreloader();
+
+    /// Puts the one preloader on top. It blocks input even when it is not visible.
+    void showPreloader(bool visible);
+    void showAlert(const AlertContent& content);
+    /// Refills the topmost open alert, if there is one.
+    void updateAlert(const AlertContent& content);
+    void playVideo(const QString& path);
+    void loadWebView(const QString& path);
+
+private:
+    void mapModelsAndServices();
+    void mapViews();
+
+    Sprite& root_;
+    std::unique_ptr<UsageReport> usageReport_;
+    std::unique_ptr<MainContextMediator> mediator_;
+};
+
+} // namespace korvessa

@@ -1,0 +1,111 @@
+#include "support/AppDriver.h"
+
+#include "app/Main.h"
+#include "app/controller/PageRequestQueue.h"
+#include "app/model/api/IApplicationStateModel.h"
+#include "app/preloader/PreloaderView.h"
+#include "app/view/ContentContainerView.h"
+#include "platform/io/Settings.h"
+#include "platform/native/System.h"
+
+namespace korvessa {
+namespace {
+
+/// Longer than any pause between a touch and the page request that it makes.
+constexpr Duration kQuietSpell = 400ms;
+constexpr Duration kLongestBusySpell = 300s;
+
+} // namespace
+
+AppDriver::AppDriver(const QString& device, bool landscape, int athletes)
+    : Driver(device, landscape), server_({.athletes = athletes})
+{
+    server_.setNow(testMoment());
+    const QString settings = Files::storagePath("settings.ini");
+    EXPECT_TRUE(server_.writeSettings(settings));
+    Settings::setCurrent(Settings::fromFile(settings));
+    Files::remove(settings);
+    System::setAddressOpener([this](const QString& address) { openedAddresses_.append(address); });
+}
+
+AppDriver::~AppDriver()
+{
+    app_.reset();
+    System::setAddressOpener({});
+    Settings::setCurrent(Settings::defaults());
+}
+
+void AppDriver::start()
+{
+    app_.reset();
+    app_ = std::make_unique<Main>(stage());
+}
+
+void AppDriver::launch()
+{
+    start();
+    settle();
+}
+
+bool AppDriver::isBusy()
+{
+    return !context().injector().hasMapping<PageRequestQueue>() || !get<PageRequestQueue>().isIdle() ||
+           get<PreloaderView>().stage();
+}
+
+void AppDriver::settle()
+{
+    do {
+        ASSERT_TRUE(waitFor([this] { return !isBusy(); }, kLongestBusySpell))
+            << "The app does not come to rest; it shows " << texts().join(" | ").toStdString();
+    } while (waitFor([this] { return isBusy(); }, kQuietSpell));
+}
+
+void AppDriver::chooseFromMenu(const QString& row)
+{
+    tap("MENU");
+    wait(kQuietSpell);
+    tap(row);
+    settle();
+}
+
+void AppDriver::open(PageRequest request)
+{
+    context().bus().dispatch(NavigationEvent::requestPage(std::move(request)));
+    settle();
+}
+
+MainContext& AppDriver::context()
+{
+    return app_->context();
+}
+
+IApplicationStateModel& AppDriver::model()
+{
+    return get<IApplicationStateModel>();
+}
+
+PageView& AppDriver::page()
+{
+    return *find<ContentContainerView>()->currentPage();
+}
+
+QString AppDriver::state()
+{
+    return nameOf(page().state());
+}
+
+QStringList AppDriver::pageViews()
+{
+    wait(0ms);
+    constexpr int kPartsBeforeState = 3;
+    QStringList names;
+    for (const DemoRequest& request : server_.requests()) {
+        if (request.params.contains("property")) {
+            names.append(request.param("page").section('|', kPartsBeforeState));
+        }
+    }
+    return names;
+}
+
+} // namespace korvessa
