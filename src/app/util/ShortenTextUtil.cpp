@@ -16,6 +16,21 @@ bool cutLines(TextField& field, int lines, const QString& suffix)
     return true;
 }
 
+void fitLines(TextField& field, int lines, const std::function<QString(const QString&)>& toMarkup)
+{
+    if (field.numLines() <= lines) {
+        return;
+    }
+    QString kept = field.plainText().left(field.lineOffset(lines));
+    while (field.numLines() > lines && !kept.isEmpty()) {
+        // The blank stays, so that the dots do not become part of an address before them.
+        const qsizetype blank = kept.lastIndexOf(' ');
+        kept = blank > 0 ? kept.left(blank + 1) : StringUtils::head(kept, kept.size() - 1);
+        field.setHtmlText(toMarkup(kept + "..."));
+        kept = kept.trimmed();
+    }
+}
+
 QString cutText(const QString& text, int characters, const QString& suffix)
 {
     return text.size() > characters ? StringUtils::head(text, characters) + suffix : text;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace korvessa {
 
 class TextField;
@@ -12,6 +14,10 @@ namespace ShortenTextUtil {
 /// and returns true. The field's markup is lost: style its `plainText()` again. In either case the
 /// field condenses white space from now on.
 bool cutLines(TextField& field, int lines, const QString& suffix = "...");
+
+/// Like `cutLines`, but the field keeps its look and the "..." never starts a further line: `toMarkup` styles
+/// the shortened text, which ends after a whole word wherever it has one.
+void fitLines(TextField& field, int lines, const std::function<QString(const QString&)>& toMarkup);
 
 /// The first `characters` characters of a longer text and `suffix`; any other text unchanged.
 QString cutText(const QString& text, int characters, const QString& suffix = "...");

@@ -1,0 +1,130 @@
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/controller/events/WebViewEvent.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/twitter/Avatars.h"
+#include "app/view/components/twitter/TweetTextField.h"
+#include "app/view/components/twitter/TwitterButton.h"
+#include "platform/display/Colour.h"
+#include "platform/display/Drawing.h"
+#include "platform/display/Stage.h"
+#include "support/Driver.h"
+#include "support/OnlineTest.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace korvessa {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TwitterButton, IsTintedWhilePressedAndAsksForTheShownTweetOnRelease)
+{
+    Driver driver;
+    TweetVO shown;
+    const auto card = driver.stage().add<Sprite>();
+    raiseTweetActions(*card, shown);
+    const auto retweet = card->add<TwitterRetweetButton>();
+    card->add<TwitterFavoriteButton>()->setX(100);
+    card->add<TwitterReplyButton>()->setX(200);
+    QStringList heard;
+    for (const auto type : {UserTwitterEvent::RETWEET, UserTwitterEvent::FAVORITE, UserTwitterEvent::REPLY}) {
+        card->listen(*card, type, [&heard, type](const UserTwitterEvent& event) {
+            heard << type.name.data() + event.tweet.id;
+        });
+    }
+
+    driver.press({10, 10});
+    EXPECT_EQ(retweet->tint(), Tint{rgb(0x37CBFC)});
+    driver.move({10, 100});
+    EXPECT_FALSE(retweet->tint());
+    driver.release({10, 100});
+
+    for (const char* button : {"RetweetButton", "FavoriteButton", "ReplyButton"}) {
+        shown.id += '+';
+        driver.tap(button);
+    }
+    EXPECT_THAT(heard, ElementsAre("RETWEET+", "FAVORITE++", "REPLY+++"));
+    EXPECT_FALSE(retweet->tint());
+}
+
+TEST(TweetTextField, KeepsItsLinksAndReadsNoMarkupAfterTheCut)
+{
+    Driver driver;
+    const auto field = driver.stage().add<TweetTextField>(230);
+    QStringList opened;
+    field->listen(*field, WebViewEvent::LOAD_WEB_VIEW,
+                  [&opened](const WebViewEvent& event) { opened << event.path; });
+
+    // Every length of the first line's tail puts the cut somewhere else.
+    for (int tail = 0; tail < 30; ++tail) {
+        field->setTweetText("http://a.example/?x=1&amp;y=2 <b>&lt;i&gt;&amp;lt; " + QString(tail, 'i') +
+                                QString(" go http://b.example/long/path").repeated(4),
+                            3);
+        EXPECT_LE(field->numLines(), 3);
+        EXPECT_THAT(field->plainText().toStdString(),
+                    testing::MatchesRegex(R"(http://a.example/\?x=1&y=2 <b><i>&lt; .*(go|path) \.\.\.)"));
+    }
+    driver.tap(QPointF(20, 8));
+    EXPECT_THAT(opened, ElementsAre("http://a.example/?x=1&y=2"));
+
+    field->setTweetText(QString(200, 'W'), 2);
+    EXPECT_EQ(field->numLines(), 2);
+    EXPECT_TRUE(field->plainText().endsWith("W..."));
+}
+
+class Avatars : public OnlineTest {
+protected:
+    Avatars()
+    {
+        ScreenUtils::setScaleMatrix(*std::make_shared<Stage>(Device{{768, 1024}, 160}, QSize(768, 1024)));
+    }
+
+    /// The address of a red picture whose top left square is green.
+    QString picture(int width, int height)
+    {
+        QImage image = makeBitmap(QSize(width, height), Qt::red);
+        const int side = std::min(width, height);
+        QPainter(&image).fillRect(0, 0, side, side, Qt::green);
+        QBuffer file;
+        image.save(&file, "PNG");
+        const QString path = QString("/%1x%2.png").arg(width).arg(height);
+        server_.setFault(path, DemoFault::answer(file.data()));
+        return server_.origin() + path;
+    }
+
+    QColor colourAt(const DisplayObject& avatar, int x, int y)
+    {
+        settle();
+        return drawToBitmap(avatar, QSize(100, 100), Qt::black).pixelColor(x, y);
+    }
+};
+
+TEST_F(Avatars, TheRoundOneShowsTheTopSquareOfTheLastPictureThatLoaded)
+{
+    const auto avatar = std::make_shared<TwitterAvatar>();
+    avatar->setAvatar(server_.origin() + "/missing");
+    EXPECT_EQ(colourAt(*avatar, 35, 35), Qt::black);
+
+    avatar->setAvatar(picture(48, 64));
+    EXPECT_EQ(colourAt(*avatar, 35, 64), Qt::green);
+    EXPECT_EQ(colourAt(*avatar, 3, 3), Qt::black);
+
+    avatar->setAvatar(picture(64, 48));
+    EXPECT_EQ(colourAt(*avatar, 35, 64), Qt::white);
+
+    avatar->setAvatar(server_.origin() + "/missing");
+    EXPECT_EQ(colourAt(*avatar, 35, 35), Qt::green);
+}
+
+TEST_F(Avatars, TheSquareOneTakesTheSizeThatHoldsWhenItsPictureArrives)
+{
+    const auto avatar = std::make_shared<SquareAvatar>(picture(100, 50));
+    outcomeOf(*avatar, AvatarEvent::COMPLETE, [&] { avatar->resizeTo(36); });
+    avatar->resizeTo(48);
+    EXPECT_EQ(colourAt(*avatar, 32, 32), Qt::green);
+    EXPECT_EQ(avatar->bounds(), QRectF(0, 0, 36, 36));
+}
+
+} // namespace
+} // namespace korvessa
