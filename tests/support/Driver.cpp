@@ -12,6 +12,8 @@ namespace korvessa {
 namespace {
 
 constexpr Duration kInputStep = 20ms;
+constexpr int kWebPageCatchUp = 700; // real milliseconds
+constexpr int kMostGrabs = 5;        // a page may be animated
 
 void collectVisible(DisplayObject& object, std::vector<DisplayObject*>& found)
 {
@@ -186,7 +188,18 @@ QStringList Driver::texts()
 
 QImage Driver::screenshot()
 {
-    return window_.screenshot();
+    // A web page is drawn by another process, which takes real time to catch up.
+    const auto nativeViews = window_.widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const bool showsWebPage = std::ranges::any_of(nativeViews, [](const QWidget* view) {
+        return view->isVisible() && view->inherits("QWebEngineView");
+    });
+    QImage picture = window_.screenshot();
+    QImage before;
+    for (int tries = kMostGrabs; showsWebPage && picture != before && tries > 0; --tries) {
+        QTest::qWait(kWebPageCatchUp);
+        before = std::exchange(picture, window_.screenshot());
+    }
+    return picture;
 }
 
 void Driver::saveScreenshot(const QString& name)

@@ -19,7 +19,6 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
     const korvessa::System system(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSingletons);
     return RUN_ALL_TESTS();

@@ -1,7 +1,9 @@
 #include "app/view/PageTable.h"
 
+#include "app/view/EventsPageViewMediator.h"
 #include "app/view/PageMediator.h"
-#include "app/view/PageView.h"
+#include "app/view/PromoPageViewMediator.h"
+#include "app/view/SettingsPageViewMediator.h"
 
 namespace korvessa {
 
@@ -17,6 +19,10 @@ void PageTable::add(std::initializer_list<ApplicationStates> states)
 PageTable::PageTable(MediatorMap& mediators) : mediators_(mediators)
 {
     using enum ApplicationStates;
+    add<EventsPageView, EventsPageViewMediator>({EVENTS_SCHEDULE});
+    add<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
+    add<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});
+    add<DonatePageView, DonatePageViewMediator>({DONATE});
 }
 
 } // namespace korvessa

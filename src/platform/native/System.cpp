@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLoggingCategory>
 #include <QUrl>
 
 namespace korvessa {
@@ -17,6 +18,8 @@ System::System(int& argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // With the OpenGL backend the first web view would make Qt recreate the window.
     qputenv("QT_QUICK_BACKEND", "software");
+    // The web engine reports at length that it has found no use for the graphics card.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     application_ = std::make_unique<QApplication>(argc, argv);
 }
 

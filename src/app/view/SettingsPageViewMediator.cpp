@@ -1,0 +1,42 @@
+#include "app/view/SettingsPageViewMediator.h"
+
+#include "app/controller/events/AlertEvent.h"
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/controller/events/WebViewEvent.h"
+#include "app/model/facebook/IUserFacebookModel.h"
+#include "app/model/twitter/IUserTwitterModel.h"
+#include "content/local/LocalData.h"
+
+namespace korvessa {
+namespace {
+
+void reset(Context& app)
+{
+    if (app.injector().get<IUserFacebookModel>().isLoggedIn()) {
+        app.bus().dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
+    }
+    if (app.injector().get<IUserTwitterModel>().isLoggedIn()) {
+        app.bus().dispatch(UserTwitterEvent(UserTwitterEvent::LOG_OUT));
+    }
+    LocalData::api().reset();
+}
+
+} // namespace
+
+void SettingsPageViewMediator::onRegister()
+{
+    PageMediator::onRegister();
+    relay(UserFacebookEvent::LOG_OUT);
+    relay(UserTwitterEvent::LOG_OUT);
+    relay(AlertEvent::SHOW_ALERT);
+    relay(WebViewEvent::LOAD_WEB_VIEW);
+    onBus(UserFacebookEvent::LOGGED_OUT, [this] { view().setFacebookLoggedIn(false); });
+    onBus(UserTwitterEvent::LOGGED_OUT, [this] { view().setTwitterLoggedIn(false); });
+
+    view().setTwitterLoggedIn(get<IUserTwitterModel>().isLoggedIn());
+    view().setFacebookLoggedIn(get<IUserFacebookModel>().isLoggedIn());
+    view().setResetAction([&app = context()] { reset(app); });
+}
+
+} // namespace korvessa

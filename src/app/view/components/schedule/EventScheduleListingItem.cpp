@@ -1,0 +1,74 @@
+#include "app/view/components/schedule/EventScheduleListingItem.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/image/DottedLine.h"
+#include "app/model/schedule/EventScheduleCollection.h"
+#include "app/util/ScreenUtils.h"
+#include "platform/display/Artwork.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kTabletMargin = 33;
+constexpr double kPhoneMargin = 15;
+constexpr double kBulletOffset = 4;
+constexpr double kTextIndent = 19;
+constexpr double kLineGap = 2;
+constexpr double kVenueGap = 4;
+constexpr double kSpacing = 10;
+
+} // namespace
+
+DisplayObjectPtr makeScheduleRule()
+{
+    return std::make_shared<DottedLine>(DottedLine::Style{.color = Qt::black, .spacing = 6});
+}
+
+EventScheduleListingItem::EventScheduleListingItem(const EventListingVO& eventData)
+    : name_(addText("eventScheduleListBold", eventData.NGB)),
+      discipline_(addText("eventScheduleList", eventData.discipline)),
+      date_(addText("eventScheduleList", eventData.date)),
+      venue_(addText("eventScheduleList", eventData.location)),
+      venueIcon_(add<Artwork>("LocationIcon", ScreenUtils::dpiScale())),
+      rule_(makeScheduleRule())
+{
+    add<Artwork>("EventBullet", ScreenUtils::dpiScale())->moveTo(-dp(kBulletOffset), dp(kBulletOffset));
+    addChild(rule_);
+}
+
+std::shared_ptr<TextField> EventScheduleListingItem::addText(const QString& style, const QString& text)
+{
+    auto field = VLTTextField::create(densityStyle(style).text(text), TextFieldOptions::wrapped(0));
+    addChild(field);
+    return field;
+}
+
+void EventScheduleListingItem::onStageResize()
+{
+    const bool isPortrait = ScreenUtils::isPortrait();
+    const double margin = std::trunc(dp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin));
+    const double column = ScreenUtils::applicationWidth() / (isPortrait ? 2.0 : 3.0);
+    const double rowWidth = ScreenUtils::applicationWidth() - 2 * margin;
+    setX(margin);
+
+    date_->moveTo(column - margin, dp(kLineGap));
+    date_->setWidth(column - margin);
+
+    name_->setX(dp(kTextIndent));
+    name_->setWidth(date_->x() - name_->x() - margin);
+    discipline_->moveTo(name_->x(), name_->bottom() + dp(kLineGap));
+    discipline_->setWidth(name_->width());
+
+    venueIcon_->moveTo(isPortrait ? QPointF(date_->x(), date_->bottom() + dp(kVenueGap))
+                                  : QPointF(2 * column - margin, 0));
+    venue_->moveTo(venueIcon_->right() + dp(kSpacing), venueIcon_->y());
+    venue_->setWidth(rowWidth - venue_->x());
+
+    rule_->setWidth(rowWidth);
+    rule_->setY(std::round(
+        std::max({discipline_->bottom(), date_->bottom(), venueIcon_->bottom(), venue_->bottom()}) +
+        dp(kSpacing)));
+}
+
+} // namespace korvessa
