@@ -1,0 +1,62 @@
+#include "app/view/components/twitter/LatestAthleteTweetComponent.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/twitter/Avatars.h"
+#include "app/view/components/twitter/TweetTextField.h"
+#include "app/view/components/twitter/TwitterButton.h"
+#include "platform/display/Artwork.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kTabletLeftInset = 120;
+constexpr double kRightInset = 20;
+constexpr double kTimeY = -8;
+constexpr double kGap = 10;
+constexpr double kRetweetX = -3;
+constexpr double kFavoriteX = 49;
+constexpr double kReplyX = 100;
+
+} // namespace
+
+LatestAthleteTweetComponent::LatestAthleteTweetComponent(TweetVO tweet) : tweet_(std::move(tweet))
+{
+    createChildren();
+    raiseTweetActions(*this, tweet_);
+}
+
+void LatestAthleteTweetComponent::createChildren()
+{
+    if (ScreenUtils::isTablet()) {
+        add<AthleteTwitterAvatar>()->setAvatar(tweet_.avatar);
+    }
+    buttons_->setScale(ScreenUtils::dpiScale());
+    buttons_->add<TwitterRetweetButton>()->setX(kRetweetX);
+    buttons_->add<TwitterFavoriteButton>()->setX(kFavoriteX);
+    buttons_->add<TwitterReplyButton>()->setX(kReplyX);
+    logo_ = add<Artwork>("TwitterLogo", ScreenUtils::dpiScale());
+
+    time_ = VLTTextField::create(densityStyle("tweetTime").text(tweet_.timeText));
+    name_ = VLTTextField::create(densityStyle("tweetUser").text(tweet_.userText));
+    addChild(time_);
+    addChild(name_);
+    text_ = add<TweetTextField>(ScreenUtils::applicationWidth());
+    text_->setTweetText(tweet_.tweetText);
+}
+
+void LatestAthleteTweetComponent::updateUI(double width)
+{
+    const double left = ScreenUtils::isTablet() ? dp(kTabletLeftInset) : 0;
+    time_->moveTo(left, dp(kTimeY));
+    name_->moveTo(left, time_->bottom() + dp(kGap));
+    text_->moveTo(left, name_->bottom() + dp(kGap));
+    text_->setWidth(width - left - dp(kRightInset));
+    buttons_->moveTo(left, text_->bottom() + dp(kGap));
+
+    const double logoCentre = time_->right() + logo_->width() + dp(kGap);
+    logo_->moveTo(logoCentre - logo_->width() / 2, -logo_->height() / 2);
+}
+
+} // namespace korvessa

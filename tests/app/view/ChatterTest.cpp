@@ -1,0 +1,162 @@
+#include "app/chrome/ChromeDriver.h"
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/image/DottedLine.h"
+#include "app/view/components/chatter/DetailsPageChatterComponent.h"
+#include "app/view/components/chatter/SocialChatterListItem.h"
+#include "app/view/components/twitter/Avatars.h"
+#include "app/view/components/twitter/LatestAthleteTweetComponent.h"
+
+namespace korvessa {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Collection<StatusVO> kPosts({
+    {.statusText = "I <3 this &amp; <a href='event:x'>that</a>",
+     .userText = "<b>Wilhelmina</b> Featherstonehaugh",
+     .timeText = "12 minutes ago",
+     .id = "p1"},
+    {.statusText = QString("Arvania ").repeated(20),
+     .userText = "Tomas",
+     .timeText = "1 day ago",
+     .id = "p2"},
+    {.statusText = "Third post", .userText = "Ines", .timeText = "2 days ago", .id = "p3"},
+});
+const Collection<TweetVO> kTweets({
+    {.tweetText = "Wind &amp; <b>waves</b>",
+     .userText = "ArvaniaSailingFederation",
+     .timeText = "5 minutes ago",
+     .id = "t1"},
+    {.tweetText = "Second tweet", .userText = "Mira", .timeText = "3 hours ago", .id = "t2"},
+});
+
+class ChatterDriver : public ChromeDriver {
+public:
+    explicit ChatterDriver(const QString& device) : ChromeDriver(device)
+    {
+        root->fillRect(QRectF({}, ScreenUtils::applicationSize()), Qt::white);
+        listen(*root, NavigationEvent::REQUEST_PAGE, [this](const PageRequest& request) {
+            heard << nameOf(*request.state) + (request.data ? ' ' + request.data->item<TweetVO>(0).id : "");
+        });
+        listen(*root, UserFacebookEvent::COMMENT,
+               [this](const UserFacebookEvent& event) { heard << "COMMENT " + event.post->id; });
+    }
+
+    Sprite& showChatter(const Collection<StatusVO>& posts, const Collection<TweetVO>& tweets, bool signedIn)
+    {
+        root->removeChildren();
+        const auto block = root->add<DetailsPageChatterComponent>(posts, tweets, signedIn);
+        block->resizeTo(ScreenUtils::applicationWidth());
+        return *block;
+    }
+
+    std::vector<SocialChatterListItem*> rows() { return findAll<SocialChatterListItem>(); }
+
+    QStringList heard;
+};
+
+TEST(Chatter, RowsShowStrangersWordsAsTextAndOpenTheirItem)
+{
+    ChatterDriver driver("small-tablet");
+    driver.showChatter(kPosts, kTweets, true);
+    driver.saveScreenshot("chatter-tablet");
+
+    EXPECT_THAT(driver.texts(), testing::IsSupersetOf<QString>(
+                                    {"I <3 this &amp; <a href='event:x'>that</a>", "<b>Wilhelmina</b>...",
+                                     QString("Arvania ").repeated(17).trimmed() + "...",
+                                     "Wind & <b>waves</b>", "ArvaniaSailingFederation"}));
+    EXPECT_FALSE(driver.placeOf("ArvaniaSailingFederation").intersects(driver.placeOf("5 minutes ago")));
+
+    driver.tap("Second tweet");
+    const QPointF onPost = driver.placeOf("Third post").center();
+    for (const QPointF travel : {QPointF(30, 5), QPointF(0, 6)}) {
+        driver.press(onPost);
+        driver.move(onPost + travel);
+        driver.release(onPost + travel);
+    }
+    EXPECT_THAT(driver.heard, ElementsAre("TWITTER_DETAILS t2", "COMMENT p3"));
+}
+
+TEST(Chatter, OnATabletTheColumnsFollowFromWhatThereIsToShow)
+{
+    struct Case {
+        bool hasPosts, hasTweets, signedIn;
+        bool hasPrompt, hasDivider;
+    };
+    ChatterDriver driver("tablet");
+    for (const Case& given : {Case{true, true, false, false, true}, Case{true, false, false, false, false},
+                              Case{false, true, false, true, true}, Case{false, true, true, false, false},
+                              Case{false, false, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << given.hasPosts << given.hasTweets << given.signedIn);
+        const Sprite& block =
+            driver.showChatter(given.hasPosts ? kPosts : Collection<StatusVO>(),
+                               given.hasTweets ? kTweets : Collection<TweetVO>(), given.signedIn);
+        EXPECT_TRUE(driver.shows("Chatter"));
+        EXPECT_FALSE(driver.shows("ViewAllChatterButton"));
+        EXPECT_EQ(driver.shows("Login to Facebook to view activity."), given.hasPrompt);
+        const DottedLine* divider = driver.find<DottedLine>();
+        ASSERT_EQ(divider != nullptr, given.hasDivider);
+        if (divider) {
+            EXPECT_EQ(divider->position(), QPointF(359, 80));
+            EXPECT_NEAR(divider->bottom(), block.bottom(), 1);
+        }
+        if (given.hasTweets) {
+            EXPECT_EQ(driver.placeOf("TwitterTypeLogo").topLeft(), QPointF(divider ? 389 : 0, 80));
+        }
+    }
+    driver.press(driver.placeOf("Login").center());
+    EXPECT_THAT(driver.heard, ElementsAre("FACEBOOK_AUTH"));
+
+    EXPECT_EQ(driver.showChatter({}, {}, true).height(), 0);
+}
+
+TEST(Chatter, OnAPhoneViewAllUnfoldsOneListAndPushesTheOtherDown)
+{
+    ChatterDriver driver("phone");
+    driver.showChatter({}, kTweets, false);
+    driver.saveScreenshot("chatter-prompt");
+    EXPECT_GT(driver.placeOf("TwitterTypeLogo").top(), driver.placeOf("Login").bottom());
+
+    const Sprite& block = driver.showChatter(kPosts, kTweets, true);
+    driver.saveScreenshot("chatter-phone");
+    double announcedHeight = 0;
+    driver.listen(*driver.root, ChatterEvent::EXPANDED, [&] { announcedHeight = block.height(); });
+    ASSERT_EQ(driver.rows().size(), 2);
+
+    driver.tap("ViewAllChatterButton");
+    const auto lists = driver.findAll<SocialChatterListComponent>();
+    EXPECT_EQ(driver.rows().size(), 4);
+    EXPECT_EQ(lists.front()->y(), lists.back()->bottom() + dp(20));
+    EXPECT_EQ(announcedHeight, block.height());
+    EXPECT_THAT(driver.heard, IsEmpty());
+
+    driver.tap("Tomas");
+    EXPECT_THAT(driver.heard, ElementsAre("COMMENT p2"));
+}
+
+TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
+{
+    for (const QString device : {"phone", "tablet"}) {
+        ChatterDriver driver(device);
+        const QString text = QString("On to Solara! ").repeated(30) + "#TeamArvania";
+        const auto block = driver.root->add<LatestAthleteTweetComponent>(
+            TweetVO{.tweetText = text, .userText = "<i>Mira</i>", .timeText = "1 hour ago", .id = "t1"});
+        block->setY(50);
+        block->updateUI(ScreenUtils::applicationWidth());
+        driver.saveScreenshot("latest-tweet-" + device);
+        driver.listen(
+            *driver.root, UserTwitterEvent::REPLY,
+            [&](const UserTwitterEvent& event) { driver.heard << event.tweet.id; }, Phase::Capture);
+
+        EXPECT_EQ(driver.find<AthleteTwitterAvatar>() != nullptr, device == "tablet");
+        EXPECT_EQ(driver.placeOf("<i>Mira</i>").left(), device == "tablet" ? 120 : 0);
+        EXPECT_NEAR(driver.placeOf("ReplyButton").top(), driver.placeOf(text).bottom() + dp(10), 0.01);
+        driver.tap("ReplyButton");
+        EXPECT_THAT(driver.heard, ElementsAre("t1"));
+    }
+}
+
+} // namespace
+} // namespace korvessa
