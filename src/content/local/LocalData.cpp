@@ -61,24 +61,11 @@ void LocalData::update()
     }
 }
 
-QList<LightweightAthlete> LocalData::getAthletes() const
-{
-    QList<LightweightAthlete> athletes;
-    athletes.reserve(std::ssize(lwAthletes_));
-    for (const auto& [id, synced] : lwAthletes_) {
-        athletes << synced.record;
-    }
-    return athletes;
-}
-
 QList<LightweightAthlete> LocalData::getAthletesByNGB(const QString& id) const
 {
     QList<LightweightAthlete> athletes;
-    for (const auto& [athleteId, synced] : lwAthletes_) {
-        if (synced.record.ngb.id == id) {
-            athletes << synced.record;
-        }
-    }
+    std::ranges::copy_if(lwAthletes_, std::back_inserter(athletes),
+                         [&id](const LightweightAthlete& athlete) { return athlete.ngb.id == id; });
     return athletes;
 }
 
@@ -232,30 +219,32 @@ void LocalData::load()
 
 void LocalData::save() const
 {
-    QByteArrayList synced;
-    synced.reserve(std::ssize(lwAthletes_));
-    for (const auto& [id, athlete] : lwAthletes_) {
-        synced << athlete.member;
-    }
-
-    QByteArray json = synced.join(',').prepend(R"({"lwAthletes":{)").append('}');
-    const auto addMember = [&json](const char* name, const QJsonValue& value) {
-        json += ',' + Json::write(name) + ':' + Json::write(value);
-    };
-    addMember("athletes", athletes_);
-    addMember("articles", articles_);
-    addMember("ngbs", ngbs_);
-    addMember("content", content_);
-    addMember("favorites", favorites_);
-    addMember("tags", tags_);
-    addMember("featuredAthlete", featuredAthlete_);
-    addMember("updated", updated_);
-    Files::write(path_, json.append('}'));
+    using Json::write;
+    const QByteArray rest = Json::writeObject({
+        {"athletes", write(athletes_)},
+        {"articles", write(articles_)},
+        {"ngbs", write(ngbs_)},
+        {"content", write(content_)},
+        {"favorites", write(favorites_)},
+        {"tags", write(tags_)},
+        {"featuredAthlete", write(featuredAthlete_)},
+        {"updated", write(updated_)},
+    });
+    // The athletes are nearly all of the file, so they are not copied into one text with the rest.
+    Files::write(path_,
+                 QByteArrayList{R"({"lwAthletes":{)", lwAthleteMembers_.join(','), "}," + rest.sliced(1)});
 }
 
 void LocalData::keep(const QString& id, const LightweightAthlete& athlete)
 {
-    lwAthletes_[id] = {athlete, Json::write(id) + ':' + Json::write(athlete.serialize())};
+    const qsizetype position = lwAthletePositions_.value(id, lwAthletes_.size());
+    if (position == lwAthletes_.size()) {
+        lwAthletePositions_.insert(id, position);
+        lwAthletes_.emplaceBack();
+        lwAthleteMembers_.emplaceBack();
+    }
+    lwAthletes_[position] = athlete;
+    lwAthleteMembers_[position] = Json::write(id) + ':' + athlete.serialize();
 }
 
 } // namespace korvessa

@@ -6,10 +6,11 @@
 #include "content/vo/NGB.h"
 #include "platform/mvc/Singleton.h"
 
+#include <QByteArrayList>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 
-#include <map>
 #include <optional>
 
 namespace korvessa {
@@ -28,7 +29,7 @@ public:
     /// Records that one has, and saves.
     void update();
 
-    QList<LightweightAthlete> getAthletes() const;
+    QList<LightweightAthlete> getAthletes() const { return lwAthletes_; }
     QList<LightweightAthlete> getAthletesByNGB(const QString& id) const;
     /// Adds the athletes, replacing stored ones of the same id. Of two in the list, the first wins.
     void writeLightweightAthletes(const QList<LightweightAthlete>& athletes);
@@ -65,12 +66,6 @@ public:
 private:
     friend Singleton;
 
-    /// A sync saves the whole store after every page, so each athlete's JSON is written only once.
-    struct SyncedAthlete {
-        LightweightAthlete record;
-        QByteArray member;
-    };
-
     /// Loads the file, or creates it when there is none.
     LocalData();
 
@@ -79,7 +74,10 @@ private:
     void keep(const QString& id, const LightweightAthlete& athlete);
 
     QString path_;
-    std::map<QString, SyncedAthlete> lwAthletes_;
+    QList<LightweightAthlete> lwAthletes_;
+    QHash<QString, qsizetype> lwAthletePositions_;
+    /// Each athlete's member of the file, kept as text because a sync saves after every page.
+    QByteArrayList lwAthleteMembers_;
     QJsonObject athletes_;
     QJsonObject articles_;
     QJsonObject ngbs_;

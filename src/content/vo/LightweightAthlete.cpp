@@ -1,6 +1,7 @@
 #include "content/vo/LightweightAthlete.h"
 
 #include "content/vo/Factory.h"
+#include "platform/io/Json.h"
 
 namespace korvessa {
 
@@ -18,18 +19,20 @@ LightweightAthlete LightweightAthlete::deserialize(const QJsonObject& json)
     };
 }
 
-QJsonObject LightweightAthlete::serialize() const
+QByteArray LightweightAthlete::serialize() const
 {
-    return {
-        {"ID", id},
-        {"AthleteStatus", athleteStatus},
-        {"AthleteType", athleteType},
-        {"FirstName", firstName},
-        {"ImageURL", imageURL},
-        {"LastName", lastName},
-        {"NGB", ngb.serialize()},
-        {"QualificationDate", Factory::writeDate(qualificationDate)},
-    };
+    using Json::write;
+    return Json::writeObject({
+        {"ID", write(id)},
+        {"AthleteStatus", write(athleteStatus)},
+        {"AthleteType", write(athleteType)},
+        {"FirstName", write(firstName)},
+        {"ImageURL", write(imageURL)},
+        {"LastName", write(lastName)},
+        {"NGB", Json::writeObject(
+                    {{"ID", write(ngb.id)}, {"Title", write(ngb.title)}, {"ItemType", write(ngb.type)}})},
+        {"QualificationDate", write(Factory::writeDate(qualificationDate))},
+    });
 }
 
 } // namespace korvessa

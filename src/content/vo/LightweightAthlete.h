@@ -21,7 +21,8 @@ struct LightweightAthlete {
     QDateTime qualificationDate;
 
     static LightweightAthlete deserialize(const QJsonObject& json);
-    QJsonObject serialize() const;
+    /// As JSON text, unlike the other records: a sync writes athletes by the ten thousand.
+    QByteArray serialize() const;
 };
 
 } // namespace korvessa

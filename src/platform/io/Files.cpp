@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace korvessa::Files {
 namespace {
 
@@ -57,9 +59,15 @@ std::optional<QByteArray> read(const QString& path)
 
 bool write(const QString& path, const QByteArray& bytes)
 {
+    return write(path, QByteArrayList{bytes});
+}
+
+bool write(const QString& path, const QByteArrayList& pieces)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+    const auto append = [&file](const QByteArray& piece) { return file.write(piece) == piece.size(); };
+    if (file.open(QIODevice::WriteOnly) && std::ranges::all_of(pieces, append) && file.commit()) {
         return true;
     }
     qCWarning(filesLog).noquote() << "Could not write" << path << "-" << file.errorString();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <optional>
@@ -26,6 +26,8 @@ std::optional<QByteArray> read(const QString& path);
 /// Replaces the file atomically, creating its folder if need be.
 /// A failure keeps the old file, is logged and returns false.
 bool write(const QString& path, const QByteArray& bytes);
+/// The same for a large file, whose pieces are not worth joining first.
+bool write(const QString& path, const QByteArrayList& pieces);
 
 /// Deletes the file if there is one. A failure is logged.
 void remove(const QString& path);
