@@ -1,9 +1,11 @@
 #include "app/view/PageTable.h"
 
 #include "app/view/EventsPageViewMediator.h"
+#include "app/view/FacebookAuthPageViewMediator.h"
 #include "app/view/PageMediator.h"
 #include "app/view/PromoPageViewMediator.h"
 #include "app/view/SettingsPageViewMediator.h"
+#include "app/view/TwitterAuthPageViewMediator.h"
 
 namespace korvessa {
 
@@ -23,6 +25,8 @@ PageTable::PageTable(MediatorMap& mediators) : mediators_(mediators)
     add<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
     add<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});
     add<DonatePageView, DonatePageViewMediator>({DONATE});
+    add<FacebookAuthPageView, FacebookAuthPageViewMediator>({FACEBOOK_AUTH});
+    add<TwitterAuthPageView, TwitterAuthPageViewMediator>({TWITTER_AUTH});
 }
 
 } // namespace korvessa

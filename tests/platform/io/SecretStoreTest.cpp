@@ -4,6 +4,8 @@
 #include "support/TemporaryStorage.h"
 #include "support/Testing.h"
 
+#include <QDir>
+
 namespace korvessa {
 namespace {
 
@@ -60,6 +62,20 @@ TEST_F(SecretStoreTest, ASilentKeyStoreIsWaitedForOnlyOnce)
     // Its late answer finds nobody waiting.
     SingletonScope::destroyAll();
     EXPECT_FALSE(read());
+}
+
+TEST_F(SecretStoreTest, WithoutAKeyStoreNothingIsKeptAndOneLineSaysSo)
+{
+    // In a process of its own, because a process keeps the bus that it has once found.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto writeTwice = [this] {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+        SecretStore::api().write("name", "a", [] { std::abort(); });
+        SecretStore::api().write("name", "b");
+        const bool isNothingKept = !read() && QDir().rmdir(Files::storageDirectory());
+        std::_Exit(isNothingKept ? 0 : 1);
+    };
+    EXPECT_EXIT(writeTwice(), testing::ExitedWithCode(0), "^korvessa.secrets: No key store[^\n]*\n$");
 }
 
 } // namespace

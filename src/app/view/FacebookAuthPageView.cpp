@@ -1,0 +1,22 @@
+#include "app/view/FacebookAuthPageView.h"
+
+#include "app/controller/events/UserFacebookEvent.h"
+#include "platform/native/NativeWebView.h"
+
+namespace korvessa {
+
+FacebookAuthPageView::FacebookAuthPageView() : SignInPageView("Facebook") {}
+
+void FacebookAuthPageView::startSignIn(const std::shared_ptr<NativeWebView>& webView)
+{
+    UserFacebookEvent event(UserFacebookEvent::LOG_IN);
+    event.webView = webView;
+    dispatch(event);
+}
+
+void FacebookAuthPageView::cancelSignIn(NativeWebView& webView)
+{
+    webView.dispatch(UserFacebookEvent(UserFacebookEvent::CANCEL));
+}
+
+} // namespace korvessa

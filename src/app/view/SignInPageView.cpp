@@ -1,0 +1,82 @@
+#include "app/view/SignInPageView.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/subnav/SubNavigationView.h"
+#include "platform/controls/Tap.h"
+#include "platform/native/NativeWebView.h"
+
+namespace korvessa {
+namespace {
+
+constexpr double kStatusMargin = 20; // pixels
+constexpr double kStatusGap = 40;    // dp below the bar
+
+} // namespace
+
+SignInPageView::SignInPageView(QString network) : network_(std::move(network)) {}
+
+void SignInPageView::exit()
+{
+    if (webView_) {
+        closeWebView();
+        setStatus({});
+        goBack();
+    }
+}
+
+void SignInPageView::setStatus(const QString& text)
+{
+    VLTTextField::setText(*status_, densityStyle("settingsPageMessaging").text(text));
+}
+
+void SignInPageView::build()
+{
+    bar_ = wrapper().add<SubNavigationView>(network_);
+    bar_->setBackButton(true);
+    bar_->setBackButtonLabel("CANCEL");
+    own(onTap(bar_->backButton(), [this] { exit(); }));
+
+    status_ = VLTTextField::create({}, TextFieldOptions::wrapped(0));
+    wrapper().addChild(status_);
+    setStatus("Loading " + network_ + "...");
+}
+
+void SignInPageView::layOut()
+{
+    bar_->onStageResize();
+    status_->setWidth(ScreenUtils::applicationWidth() - 2 * kStatusMargin);
+    status_->moveTo(kStatusMargin, bar_->getViewportY() + dp(kStatusGap));
+    placeWebView();
+}
+
+void SignInPageView::didEnter()
+{
+    webView_ = std::make_shared<NativeWebView>(*stage(), NativeWebView::Profile::SignIn);
+    placeWebView();
+    startSignIn(webView_);
+}
+
+void SignInPageView::willLeave()
+{
+    closeWebView();
+}
+
+void SignInPageView::placeWebView()
+{
+    if (webView_) {
+        const int top = qRound(bar_->getViewportY());
+        webView_->setViewPort(
+            {0, top, ScreenUtils::applicationWidth(), ScreenUtils::applicationHeight() - top});
+    }
+}
+
+void SignInPageView::closeWebView()
+{
+    if (const auto webView = std::exchange(webView_, nullptr)) {
+        cancelSignIn(*webView);
+        webView->dispose();
+    }
+}
+
+} // namespace korvessa

@@ -1,0 +1,27 @@
+#include "app/view/TwitterAuthPageView.h"
+
+#include "app/controller/events/UserTwitterEvent.h"
+#include "platform/native/NativeWebView.h"
+
+namespace korvessa {
+
+TwitterAuthPageView::TwitterAuthPageView() : SignInPageView("Twitter") {}
+
+void TwitterAuthPageView::showAccessError()
+{
+    setStatus("We're sorry. There was an error accessing Twitter");
+}
+
+void TwitterAuthPageView::startSignIn(const std::shared_ptr<NativeWebView>& webView)
+{
+    UserTwitterEvent event(UserTwitterEvent::LOG_IN);
+    event.webView = webView;
+    dispatch(event);
+}
+
+void TwitterAuthPageView::cancelSignIn(NativeWebView& webView)
+{
+    webView.dispatch(UserTwitterEvent(UserTwitterEvent::CANCEL));
+}
+
+} // namespace korvessa

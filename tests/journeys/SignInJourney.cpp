@@ -1,0 +1,214 @@
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/model/facebook/IUserFacebookModel.h"
+#include "app/model/twitter/IUserTwitterModel.h"
+#include "app/service/facebook/FacebookPostServices.h"
+#include "app/service/twitter/TwitterPostServices.h"
+#include "platform/native/NativeWebView.h"
+#include "support/AppDriver.h"
+
+#include <QDirIterator>
+#include <QLoggingCategory>
+
+namespace korvessa {
+namespace {
+
+using enum ApplicationStates;
+using enum NavigationTransitionTypes;
+
+/// Collects everything that the app logs, at every level, while it lives.
+class LogRecorder {
+public:
+    LogRecorder() { QLoggingCategory::setFilterRules("korvessa.*=true"); }
+    ~LogRecorder()
+    {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules({});
+        text.clear();
+    }
+
+    static inline QByteArray text;
+
+private:
+    QtMessageHandler previous_ =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            text += message.toUtf8() + '\n';
+        });
+};
+
+class SignIn : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        driver.launch();
+        driver.chooseFromMenu("SETTINGS");
+    }
+
+    /// Opens a sign-in page and waits for the network's own page in it.
+    void open(ApplicationStates state, NavigationTransitionTypes transition = PUSH)
+    {
+        const auto keepView = [this](const auto& event) { view = event.webView; };
+        const Subscription twitter = driver.context().bus().on(UserTwitterEvent::LOG_IN, keepView);
+        const Subscription facebook = driver.context().bus().on(UserFacebookEvent::LOG_IN, keepView);
+        driver.open({.state = state, .transition = transition, .hasPreloader = false});
+    }
+
+    /// Touches a button of the web page where it is on the screen.
+    void tapInPage(const QString& id)
+    {
+        std::optional<QPointF> place;
+        view->runScript("{ const box = document.getElementById('" + id +
+                        "').getBoundingClientRect();"
+                        "document.title = (box.top + box.height / 2) / innerHeight; }");
+        view->readTitle([&](const QString& share) {
+            const QRectF port = view->viewPort();
+            place = {port.center().x(), port.top() + share.toDouble() * port.height()};
+        });
+        ASSERT_TRUE(driver.waitFor([&] { return place.has_value(); }));
+
+        // The engine takes touches only once it has drawn the page, and acts on them in its own time.
+        bool hasMoved = false;
+        const Subscription moving = view->on(NativeWebViewEvent::LOCATION_CHANGE, [&] { hasMoved = true; });
+        for (int touches = 0; touches < 10 && !hasMoved; ++touches) {
+            driver.tap(*place);
+            waitUntil([&] { return hasMoved || view->location().isEmpty(); }, &driver.clock(), 3s);
+            hasMoved = hasMoved || view->location().isEmpty();
+        }
+        ASSERT_TRUE(hasMoved);
+    }
+
+    void expectReturn()
+    {
+        EXPECT_TRUE(driver.waitFor([this] { return driver.state() == "SETTINGS"; }));
+        driver.settle();
+        EXPECT_TRUE(view->capture().isNull());
+    }
+
+    IUserTwitterModel& twitter() { return driver.get<IUserTwitterModel>(); }
+    IUserFacebookModel& facebook() { return driver.get<IUserFacebookModel>(); }
+
+    /// What the user is told after one post to each network.
+    QStringList postToBoth()
+    {
+        QStringList texts;
+        const auto note = [&texts](const auto& event) { texts << event.resultText; };
+        TwitterFavoriteService favourite(twitter(), "1");
+        FacebookSendCheerService cheer("1", "Go!");
+        const Subscription first = favourite.on(TwitterEvent::COMPLETE, note);
+        const Subscription second = cheer.on(FacebookEvent::COMPLETE, note);
+        driver.waitFor([&] { return texts.size() == 2; });
+        return texts;
+    }
+
+    AppDriver driver;
+    std::shared_ptr<NativeWebView> view;
+};
+
+TEST_F(SignIn, BothOutliveARestartUntilTheUserSignsOutAndLeaveNoTokenBehind)
+{
+    const LogRecorder log;
+    for (const ApplicationStates page : {TWITTER_AUTH, FACEBOOK_AUTH}) {
+        open(page);
+        tapInPage(demo::kAllowButtonId);
+        expectReturn();
+    }
+    EXPECT_TRUE(twitter().isLoggedIn() && facebook().isLoggedIn());
+
+    driver.launch();
+    EXPECT_EQ(twitter().userTwitterVO().screenName, demo::kTwitterScreenName);
+    EXPECT_EQ(facebook().userFacebookVO().firstName, demo::kFacebookFirstName);
+    EXPECT_THAT(postToBoth(), testing::UnorderedElementsAre("Thank you for Favoriting this Tweet.",
+                                                            "Thank you for cheering."));
+
+    // Failures are what gets logged.
+    driver.server().setFault("/1", DemoFault::status(500));
+    postToBoth();
+    driver.server().clearFaults();
+    QByteArray traces = LogRecorder::text;
+    EXPECT_TRUE(traces.contains("/1/favorites/create/1.json"));
+    for (QDirIterator files(Files::storageDirectory(), QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+         files.hasNext();) {
+        traces += Files::read(files.next()).value();
+    }
+    for (const char* secret : {demo::kTwitterAccessToken, demo::kTwitterAccessSecret,
+                               demo::kFacebookUserToken, "oauth_signature"}) {
+        EXPECT_FALSE(traces.contains(secret)) << secret;
+    }
+
+    const auto& twitterOut = driver.record(UserTwitterEvent::LOGGED_OUT);
+    const auto& facebookOut = driver.record(UserFacebookEvent::LOGGED_OUT);
+    driver.context().bus().dispatch(UserTwitterEvent(UserTwitterEvent::LOG_OUT));
+    driver.context().bus().dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
+    driver.settle();
+    EXPECT_EQ(twitterOut.size() + facebookOut.size(), 2);
+    EXPECT_FALSE(twitter().accessToken());
+    EXPECT_EQ(facebook().userFacebookVO().accessToken, "");
+
+    driver.launch();
+    EXPECT_FALSE(twitter().isLoggedIn() || facebook().isLoggedIn());
+}
+
+TEST_F(SignIn, DecliningLeavesTheTwitterPageButIsAskedAgainOnFacebooks)
+{
+    open(TWITTER_AUTH);
+    tapInPage(demo::kDenyButtonId);
+    expectReturn();
+    EXPECT_FALSE(twitter().isLoggedIn());
+
+    open(FACEBOOK_AUTH, REPLACE);
+    tapInPage(demo::kDenyButtonId);
+    driver.settle();
+    EXPECT_EQ(driver.server().requests("/dialog/oauth").size(), 2);
+    tapInPage(demo::kAllowButtonId);
+    expectReturn();
+    EXPECT_TRUE(facebook().isLoggedIn());
+}
+
+TEST_F(SignIn, LeavingThePageEndsTheSignIn)
+{
+    driver.server().setFault("/oauth/request_token", DemoFault::stall());
+    driver.server().setFault("/dialog/oauth", DemoFault::stall());
+    const auto& requests = driver.record(NavigationEvent::REQUEST_PAGE);
+    const Action cancelTwice = [this] {
+        const QPointF button = Driver::inView(*driver.find("CANCEL")).center();
+        driver.tap(button);
+        driver.tap(button);
+    };
+    for (const ApplicationStates page : {TWITTER_AUTH, FACEBOOK_AUTH}) {
+        for (const Action& leave : {cancelTwice, Action([this] { driver.back(); })}) {
+            open(page);
+            ASSERT_EQ(driver.server().stalledCount(), 1);
+            const std::size_t before = requests.size();
+            leave();
+            expectReturn();
+            EXPECT_EQ(requests.size(), before + 1);
+            EXPECT_TRUE(waitUntil([this] { return driver.server().stalledCount() == 0; }));
+        }
+    }
+}
+
+TEST_F(SignIn, AnAccessErrorShowsOnThePageUntilTheUserLeaves)
+{
+    driver.server().setFault("/oauth/request_token", DemoFault::status(401));
+    open(TWITTER_AUTH);
+    driver.wait(5s);
+    EXPECT_TRUE(driver.shows("We're sorry. There was an error accessing Twitter"));
+
+    driver.tap("CANCEL");
+    expectReturn();
+}
+
+TEST_F(SignIn, TheWebViewFillsThePageBelowTheBarAlsoAfterATurn)
+{
+    open(TWITTER_AUTH);
+    const int barHeight = view->viewPort().top();
+    EXPECT_GT(barHeight, Driver::inView(*driver.find("CANCEL")).bottom());
+
+    driver.turn();
+    driver.settle();
+    EXPECT_EQ(view->viewPort(), QRect(0, barHeight, 1024, 768 - barHeight));
+}
+
+} // namespace
+} // namespace korvessa
