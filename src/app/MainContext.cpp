@@ -21,6 +21,7 @@
 #include "app/view/PageTable.h"
 #include "app/view/SplashScreenViewMediator.h"
 #include "app/view/components/AlertDialogMediator.h"
+#include "app/view/components/landing/ArchiveScroller.h"
 #include "app/view/components/mainnav/NavigationViewMediator.h"
 #include "app/view/components/subnav/SubNavigationViewMediator.h"
 #include "platform/display/Stage.h"
@@ -60,6 +61,7 @@ void MainContext::mapModelsAndServices()
 
     shared.mapValue(std::make_shared<QNXScroller>());
     shared.mapValue(std::make_shared<PreloaderView>());
+    shared.mapValue(std::make_shared<ArchiveScroller>(ScreenUtils::applicationWidth()));
     const BootstrapConfigValues builtInValues(shared);
 
     shared.mapSingleton<IConfigService, ConfigService>();

@@ -2,6 +2,7 @@
 
 #include "app/view/EventsPageViewMediator.h"
 #include "app/view/FacebookAuthPageViewMediator.h"
+#include "app/view/LandingPageViewMediator.h"
 #include "app/view/PageMediator.h"
 #include "app/view/PromoPageViewMediator.h"
 #include "app/view/SettingsPageViewMediator.h"
@@ -21,6 +22,7 @@ void PageTable::add(std::initializer_list<ApplicationStates> states)
 PageTable::PageTable(MediatorMap& mediators) : mediators_(mediators)
 {
     using enum ApplicationStates;
+    add<LandingPageView, LandingPageViewMediator>({LANDING});
     add<EventsPageView, EventsPageViewMediator>({EVENTS_SCHEDULE});
     add<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
     add<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});
