@@ -1,0 +1,138 @@
+#include "app/controller/PageDataReadyCommands.h"
+#include "app/controller/bootstraps/BootstrapConfigValues.h"
+#include "app/controller/events/NavigationEvent.h"
+#include "app/model/ApplicationStateModel.h"
+#include "app/model/BackgroundImageModel.h"
+#include "app/model/LandingPageModel.h"
+#include "app/model/PageKeys.h"
+#include "app/model/values/StringVO.h"
+#include "support/OnlineTest.h"
+
+namespace korvessa {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+Article articleWith(const QString& id, const QList<GalleryMedia>& media)
+{
+    return {.id = id, .galleryImages = media};
+}
+
+template <class Record>
+QStringList idsOf(const QList<Record>& records)
+{
+    QStringList ids;
+    for (const Record& record : records) {
+        ids.append(record.id);
+    }
+    return ids;
+}
+
+class PageDataCommands : public OnlineTest {
+protected:
+    PageDataCommands()
+    {
+        context_.injector().mapSingleton<IApplicationStateModel, ApplicationStateModel>();
+        context_.injector().mapSingleton<ILandingPageModel, LandingPageModel>();
+    }
+
+    /// The data that the command announces, exactly once, for the facade's answer.
+    template <class DataCommand, class FacadeEvent>
+    PageData dataFor(FacadeEvent answer)
+    {
+        context_.commandMap().map<DataCommand>(FacadeEvent::COMPLETE);
+        const auto ready = outcomeOf(context_.bus(), NavigationEvent::REQUESTED_PAGE_DATA_READY,
+                                     [&] { context_.bus().dispatch(FacadeEvent(answer)); });
+        EXPECT_EQ(context_.commandMap().detainedCount(), 0U);
+        return *ready.data;
+    }
+
+    Context context_;
+};
+
+TEST_F(PageDataCommands, TheLandingDayGetsItsPhotoTweetsAndMediaOrDoesWithout)
+{
+    auto& landing = context_.injector().get<ILandingPageModel>();
+    const auto configureDay = [&] {
+        const BootstrapConfigValues values(context_.injector());
+        LandingDays days;
+        days.add({.date = "Wed Apr 18 2012",
+                  .twitterHandle = "ArvSwimming",
+                  .imageURL = context_.injector().get<RemoteBasePath>().text + "Day100"});
+        landing.setCollection(days);
+    };
+    landing.setRequestedDate({2012, 4, 18});
+    LandingPageFacadeEvent answer;
+    answer.articles = {articleWith(
+        "a", {{.id = "photo"}, {.id = "first", .videoURL = "v"}, {.id = "second", .videoURL = "v"}})};
+
+    forEachFailure({"nonsense"}, [&] {
+        configureDay();
+        EXPECT_THAT(dataFor<LandingPageDataReadyCommand>(answer).item<QList<TweetVO>>(2), SizeIs(0));
+        EXPECT_TRUE(BackgroundImageModel::api().bd().isNull());
+    });
+
+    configureDay();
+    const PageData data = dataFor<LandingPageDataReadyCommand>(answer);
+    EXPECT_THAT(data.item<QList<TweetVO>>(2), SizeIs(3));
+    EXPECT_THAT(data.item<QList<TweetVO>>(3), SizeIs(2));
+    EXPECT_EQ(data.value(PageKeys::VIDEO).id, "first");
+    EXPECT_THAT(idsOf(data.value(PageKeys::IMAGES)), ElementsAre("photo"));
+    EXPECT_FALSE(BackgroundImageModel::api().bd().isNull());
+    EXPECT_FALSE(takeTargets().filter("Day100_Mobile_Low.jpg").isEmpty());
+    EXPECT_EQ(landing.currentDate(), QDate(2012, 4, 18));
+}
+
+TEST_F(PageDataCommands, ASportSpreadsTenTweetsOverItsAccounts)
+{
+    struct Case {
+        QStringList handles;
+        QString page;
+        int tweetsAskedFor;
+        int postLists;
+    };
+    for (const Case& each : {Case{{"ArvSwimming", "ArvRowing"}, "http://social.example/ArvaniaArchery", 10, 1},
+                             {QStringList(12, "ArvSwimming"), "HTTP://", 12, 0},
+                             {{""}, "ArvaniaArchery", 0, 1},
+                             {{}, "", 0, 0}}) {
+        SportsDetailsFacadeEvent answer;
+        answer.item = NGB{.facebookPage = each.page, .twitterHandles = each.handles};
+        server_.clearRequests();
+
+        const PageData data = dataFor<SportsDetailsPageDataReadyCommand>(answer);
+
+        int asked = 0;
+        for (const DemoRequest& search : server_.requests("/search.json")) {
+            asked += search.param("rpp").toInt();
+        }
+        EXPECT_EQ(asked, each.tweetsAskedFor);
+        EXPECT_THAT(data.value(PageKeys::TWEETS), SizeIs(each.handles.size()));
+        EXPECT_THAT(data.value(PageKeys::FACEBOOK), SizeIs(each.postLists));
+    }
+}
+
+TEST_F(PageDataCommands, RelatedMediaComeBeforeTheSubjectsOwn)
+{
+    const Article shown = articleWith("shown", {{.id = "own"}});
+    const Article other = articleWith("other", {{.id = "related"}});
+
+    ArticleDetailsFacadeEvent article;
+    article.data = shown;
+    article.relatedArtilces = {shown, other};
+    const PageData articleData = dataFor<ArticleDetailsPageDataReadyCommand>(article);
+    EXPECT_THAT(idsOf(articleData.value(PageKeys::ARTICLES)), ElementsAre("other"));
+    EXPECT_THAT(idsOf(articleData.value(PageKeys::PHOTOS)), ElementsAre("related", "own"));
+
+    AthleteDetailsFacadeEvent athlete;
+    athlete.athlete = Athlete{.galleryImages = shown.galleryImages};
+    athlete.content = {other};
+    const PageData athleteData = dataFor<AthleteDetailsPageDataReadyCommand>(athlete);
+    EXPECT_THAT(idsOf(athleteData.value(PageKeys::PHOTOS)), ElementsAre("related", "own"));
+    EXPECT_EQ(athleteData.find(PageKeys::LATEST_TWEET), nullptr);
+    EXPECT_NE(athleteData.at<Athlete>(0), nullptr);
+    EXPECT_EQ(athleteData.at<Article>(0), nullptr);
+}
+
+} // namespace
+} // namespace korvessa

@@ -1,0 +1,164 @@
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/controller/events/WebViewEvent.h"
+#include "app/model/BackgroundImageModel.h"
+#include "app/model/facebook/IUserFacebookModel.h"
+#include "app/model/schedule/EventScheduleCollection.h"
+#include "app/model/twitter/IUserTwitterModel.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/schedule/EventScheduleListingItem.h"
+#include "platform/native/NativeWebView.h"
+#include "platform/text/TextField.h"
+#include "support/AppDriver.h"
+
+namespace korvessa {
+namespace {
+
+using testing::Contains;
+using enum ApplicationStates;
+
+TEST(EventSchedule, ScrollsLinksToTheAthletesAndGoesBackOnlyWhenPushed)
+{
+    AppDriver driver;
+    driver.launch();
+    driver.chooseFromMenu("EVENT SCHEDULE");
+    EXPECT_FALSE(driver.shows("BACK"));
+
+    driver.turn();
+    EXPECT_EQ(BackgroundImageModel::api().bd().width(), 1024);
+    driver.drag({500, 700}, {500, 300});
+    driver.wait(1s);
+    EXPECT_FALSE(driver.shows("The road to Havenport"));
+    driver.drag({500, 300}, {500, 700});
+    driver.wait(1s);
+
+    auto& intro = dynamic_cast<TextField&>(*driver.find("The road to Havenport"));
+    const auto link = intro.plainText().indexOf("Team Arvania");
+    const auto& requests = driver.record(NavigationEvent::REQUEST_PAGE);
+    for (int spot = 0; spot < intro.width() * intro.height() && requests.empty(); ++spot) {
+        const QPointF point(spot % static_cast<int>(intro.width()), std::floor(spot / intro.width()));
+        if (intro.charIndexAtPoint(point) == link) {
+            driver.tap(intro.stageTransform().map(point + QPointF(3, 3)));
+        }
+    }
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests.front().state, ATHLETES_LISTING);
+
+    driver.open({SETTINGS});
+    EXPECT_TRUE(BackgroundImageModel::api().bd().isNull());
+    driver.open({EVENTS_SCHEDULE, NavigationTransitionTypes::PUSH});
+    driver.tap("BACK");
+    driver.settle();
+    EXPECT_EQ(driver.state(), "SETTINGS");
+}
+
+TEST(EventSchedule, LongTextsStayInTheirColumnsEitherWayUp)
+{
+    AppDriver driver("small-tablet");
+    driver.launch();
+    const QString text = QString("A rather long <text> ").repeated(5);
+    const auto row = std::make_shared<EventScheduleListingItem>(EventListingVO{text, text, text, text});
+
+    for (int turns = 0; turns < 2; ++turns) {
+        row->onStageResize();
+        QRegion taken;
+        for (const auto& part : row->children()) {
+            const QRect area = part->stageBounds().toRect().adjusted(1, 1, -1, -1);
+            EXPECT_FALSE(taken.intersects(area));
+            EXPECT_LT(area.right(), ScreenUtils::applicationWidth());
+            taken += area;
+        }
+        driver.turn();
+    }
+}
+
+TEST(PromoPages, TheButtonIsCountedAndOpensItsWebPage)
+{
+    AppDriver driver;
+    driver.launch();
+    const auto& opened = driver.record(WebViewEvent::LOAD_WEB_VIEW);
+    for (const auto& [state, art, path] :
+         {std::tuple{TEAM_ARVANIA_SHOP, QString("Shop"), "/"}, {DONATE, "Donate", "/Content/index.aspx"}}) {
+        driver.open({state});
+        driver.turn();
+        EXPECT_EQ(driver.shows(art + "CopyPortrait"), ScreenUtils::isPortrait());
+        EXPECT_EQ(driver.shows(art + "CopyLandscape"), !ScreenUtils::isPortrait());
+
+        driver.tap(art + "Button");
+        driver.settle();
+        EXPECT_EQ(opened.back().path, driver.server().origin() + path);
+        EXPECT_THAT(driver.pageViews(), Contains(nameOf(state) + "|CLICKED"));
+        driver.tap("CLOSE");
+    }
+}
+
+class SettingsPage : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        driver.launch();
+        driver.chooseFromMenu("SETTINGS");
+    }
+
+    template <class E>
+    void signIn(const QString& row, EventType<E> logIn)
+    {
+        const auto& attempts = driver.record(logIn);
+        driver.tap(row);
+        driver.settle();
+        ASSERT_FALSE(attempts.empty());
+        attempts.front().webView->runScript("document.getElementById('allow').click()");
+        ASSERT_TRUE(
+            waitUntil([&] { return driver.waitForText("Log out of your " + row + " account", 100ms); }));
+        driver.settle();
+    }
+
+    AppDriver driver{"phone"};
+};
+
+TEST_F(SettingsPage, SignsInAndOutOfEachNetwork)
+{
+    signIn("Twitter", UserTwitterEvent::LOG_IN);
+    signIn("Facebook", UserFacebookEvent::LOG_IN);
+    EXPECT_FALSE(driver.shows("Log in to your account to enable sharing"));
+
+    driver.tap("Twitter");
+    driver.settle();
+    EXPECT_FALSE(driver.shows("Log out of your Twitter account"));
+    EXPECT_TRUE(driver.shows("Log out of your Facebook account"));
+    driver.tap("Facebook");
+    driver.settle();
+    EXPECT_FALSE(driver.shows("Log out of"));
+
+    driver.tap("Privacy Policy");
+    driver.settle();
+    EXPECT_EQ(driver.server().requests("/Footer/Privacy-Policy.aspx").size(), 1U);
+}
+
+TEST_F(SettingsPage, TheResetRunsAfterItsAlertEvenIfThePageHasGone)
+{
+    const QString store = Files::storagePath("korvessa.json");
+    driver.get<IUserTwitterModel>().setLoggedIn(true);
+    driver.get<IUserFacebookModel>().setLoggedIn(true);
+    const auto answer = [&](const QString& button) {
+        driver.tap("Reset");
+        driver.wait(1s);
+        driver.tap(button);
+        driver.wait(1s);
+    };
+
+    answer("Cancel");
+    driver.wait(3s);
+    answer("Continue");
+    EXPECT_TRUE(driver.shows("Reseting your app..."));
+    EXPECT_TRUE(Files::exists(store));
+
+    driver.back();
+    driver.wait(3s);
+    EXPECT_FALSE(Files::exists(store));
+    EXPECT_FALSE(driver.get<IUserTwitterModel>().isLoggedIn());
+    EXPECT_FALSE(driver.get<IUserFacebookModel>().isLoggedIn());
+}
+
+} // namespace
+} // namespace korvessa
