@@ -9,6 +9,7 @@
 #include "app/util/ScreenUtils.h"
 #include "content/net/facades/GATrackingEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/io/ProgressLog.h"
 
 namespace korvessa {
 
@@ -16,6 +17,7 @@ MainContextMediator::MainContextMediator(MainContext& host, Stage& stage) : Acto
 {
     followStage(stage);
     serveOverlays();
+    listen(bus(), NavigationEvent::VIEW_IS_READY_FOR_TRANSITON, [] { qCDebug(progressLog) << "Page ready"; });
 
     // This listener is older than the command for the request, so the menu hears of the first page.
     firstPageRequest_ = bus().on(NavigationEvent::REQUEST_PAGE, [this] {

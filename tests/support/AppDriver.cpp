@@ -35,6 +35,14 @@ AppDriver::~AppDriver()
     Settings::setCurrent(Settings::defaults());
 }
 
+int AppDriver::stalledActivities() const
+{
+    // With every connection to the host stalled, all further requests wait behind them.
+    constexpr int kConnectionsPerHost = 6;
+    const int stalled = server_.stalledCount();
+    return stalled < kConnectionsPerHost ? stalled : std::numeric_limits<int>::max();
+}
+
 void AppDriver::start()
 {
     app_.reset();

@@ -68,7 +68,7 @@ public:
     const QStringList& openedAddresses() const { return openedAddresses_; }
 
 private:
-    int stalledActivities() const override { return server_.stalledCount(); }
+    int stalledActivities() const override;
 
     TemporaryStorage storage_;
     DemoServer server_;

@@ -1,5 +1,7 @@
 #include "platform/native/StageWindow.h"
 
+#include "platform/io/ProgressLog.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,6 +65,9 @@ protected:
     {
         QPainter painter(this);
         stage->paintArea(painter, event->rect());
+        if (paintedPixels == 0) {
+            qCDebug(progressLog) << "First frame";
+        }
         for (const QRect& area : event->region()) {
             paintedPixels += qint64{area.width()} * area.height();
         }
