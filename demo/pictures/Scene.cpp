@@ -32,10 +32,25 @@ Light chooseLight(Dice& dice, int seed, Framing framing)
             {-side * spread, groundY - dice.between(290, 325)}};
 }
 
-void paintFigure(Canvas& canvas, const Light& light, const Discipline& discipline)
+struct Placing {
+    QPointF centre;
+    double side;
+};
+
+Placing placeFigure(const Canvas& canvas, Framing framing)
 {
-    const QPointF centre(0, 500);
-    const double side = std::min(600.0, canvas.edge() * 1.3);
+    if (framing == Framing::Thumb) {
+        return {{70, 600}, 520}; // clear of the day's number in the top left corner
+    }
+    if (2 * canvas.edge() < Canvas::kHeight) {
+        return {{0, 340}, 400}; // an upright picture gets a caption over its lower part
+    }
+    return {{0, 500}, 600};
+}
+
+void paintFigure(Canvas& canvas, const Light& light, const Discipline& discipline, Framing framing)
+{
+    const auto [centre, side] = placeFigure(canvas, framing);
     canvas.glow(centre, side * 0.95, side * 0.95, faded(light.shadow, 0.6));
     canvas.pictogram(discipline.pictogram, centre + QPointF(6, 9), side, faded(light.shadow, 0.55));
     canvas.pictogram(discipline.pictogram, centre, side, Qt::white);
@@ -51,7 +66,7 @@ QImage paintScene(const Discipline& discipline, int seed, QSize size, Framing fr
     paintMountains(canvas, light);
     paintVenue(canvas, light, discipline.venue);
     if (framing != Framing::Backdrop) {
-        paintFigure(canvas, light, discipline);
+        paintFigure(canvas, light, discipline, framing);
     }
     return canvas.finish();
 }

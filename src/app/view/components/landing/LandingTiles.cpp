@@ -22,8 +22,8 @@ constexpr double kTallIconHeight = 67;
 constexpr double kWideIconWidth = 75;
 constexpr double kIconLift = 5;
 constexpr double kCircleDiameter = 235;
-constexpr QRectF kCircleCaptionArea(32, 157, 171, 46);
-constexpr QRectF kVideoTitleArea(62, 146, 230, 48);
+constexpr QRectF kCircleCaptionArea(34, 162, 167, 44);
+constexpr QRectF kVideoTitleArea(60, 170, 232, 45);
 
 constexpr double kShadowAngle = 60;
 constexpr double kShadowStrength = 0.95;
