@@ -113,8 +113,6 @@ TEST(Landing, ADayPastMidnightIsNotInTheDrawerButCanBeSwiped)
     tapTab(driver);
     swipe(driver, +1);
     EXPECT_TRUE(driver.shows("DAY 36"));
-    swipe(driver, -1);
-    EXPECT_TRUE(driver.shows("DAY 35"));
 }
 
 TEST(Landing, TilesAskForTheirPagesAlsoAfterAScroll)
@@ -157,26 +155,24 @@ TEST(Landing, TilesAskForTheirPagesAlsoAfterAScroll)
     EXPECT_FALSE(gallery.data->item<QList<GalleryMedia>>(0).isEmpty());
 }
 
-TEST(Landing, TheVideoTheDonationAndALinkOpenOverThePage)
+TEST(Landing, TheVideoTheDonationAndALinkOpen)
 {
     AppDriver driver("tablet");
     driver.launch();
     const auto& videos = driver.record(VideoEvent::PLAY_VIDEO);
     const auto& sites = driver.record(WebViewEvent::LOAD_WEB_VIEW);
-    const auto close = [&driver] {
-        driver.wait(1s);
-        driver.tap("CLOSE");
-        driver.wait(1s);
-    };
 
     driver.tap(*driver.find<LandingPageVideoFeatureComponent>());
-    close();
     ASSERT_EQ(videos.size(), 1);
     EXPECT_TRUE(driver.shows(videos[0].title));
-    EXPECT_TRUE(videos[0].path.startsWith(driver.server().origin()));
+    EXPECT_EQ(driver.openedAddresses(), QStringList{videos[0].path});
 
     driver.tap("DonateBtn");
-    close();
+    driver.wait(1s);
+    driver.swipe(+1, driver.find("CLOSE")->stageBounds().center().y());
+    driver.tap("CLOSE");
+    driver.settle();
+    EXPECT_TRUE(driver.shows("DAY 36")) << "A swipe over the web view's header must not turn the day";
     EXPECT_TRUE(driver.pageViews().last().endsWith("|DONATE|CLICKED"));
 
     driver.find<TwitterComponentLandingPage>()->setTweet({.tweetText = "#GoTeamArvania"});

@@ -178,7 +178,7 @@ void LandingPageView::followArchiveMenu()
         mainScroller()->pauseScrolling();
     } else {
         stage()->pointer().setInputMode(InputMode::Gestures);
-        swipes_ = stage()->on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); });
+        swipes_ = on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); });
         mainScroller()->update();
     }
 }

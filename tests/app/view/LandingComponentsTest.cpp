@@ -4,7 +4,6 @@
 #include "app/model/values/LandingPageCoordsVO.h"
 #include "app/view/components/landing/ArchiveScroller.h"
 #include "app/view/components/landing/LandingPageContentContainer.h"
-#include "app/view/components/landing/LandingPageTitle.h"
 #include "app/view/components/landing/LandingTiles.h"
 #include "app/view/components/landing/LandingTweetCards.h"
 #include "app/view/components/twitter/TweetTextField.h"

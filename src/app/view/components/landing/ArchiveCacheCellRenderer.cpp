@@ -71,6 +71,10 @@ void ArchiveCacheCellRenderer::setState(State state)
 
 void ArchiveCacheCellRenderer::layOut()
 {
+    // The whole column takes taps, the date included.
+    clearGraphics();
+    fillRect({{}, cellSize()}, Qt::transparent);
+
     const QPointF corner(kMargin,
                          std::floor((cellSize().height() - kThumbnailSize.height() - kDateRoom) / 2));
     thumbnail_->moveTo(corner);
