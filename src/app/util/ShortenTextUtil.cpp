@@ -1,5 +1,6 @@
 #include "app/util/ShortenTextUtil.h"
 
+#include "app/fonts/VLTTextField.h"
 #include "app/util/StringUtils.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
@@ -34,6 +35,16 @@ void fitLines(TextField& field, int lines, const std::function<QString(const QSt
 QString cutText(const QString& text, int characters, const QString& suffix)
 {
     return text.size() > characters ? StringUtils::head(text, characters) + suffix : text;
+}
+
+void fitWidth(TextField& field, const TextStyle& style, const QString& text, double width)
+{
+    VLTTextField::setText(field, style.text(text));
+    for (QString kept = text; field.width() > width && !kept.isEmpty();) {
+        const auto fitting = static_cast<qsizetype>(static_cast<double>(kept.size()) * width / field.width());
+        kept = StringUtils::head(kept, std::clamp<qsizetype>(fitting, 0, kept.size() - 1)).trimmed();
+        VLTTextField::setText(field, style.text(kept + "..."));
+    }
 }
 
 } // namespace korvessa::ShortenTextUtil

@@ -7,6 +7,7 @@
 namespace korvessa {
 
 class TextField;
+struct TextStyle;
 
 namespace ShortenTextUtil {
 
@@ -21,6 +22,10 @@ void fitLines(TextField& field, int lines, const std::function<QString(const QSt
 
 /// The first `characters` characters of a longer text and `suffix`; any other text unchanged.
 QString cutText(const QString& text, int characters, const QString& suffix = "...");
+
+/// Shows `text` in the one-line `field`. If that makes the field wider than `width`, in its parent's units,
+/// the text is cut to fit and ends in "...".
+void fitWidth(TextField& field, const TextStyle& style, const QString& text, double width);
 
 } // namespace ShortenTextUtil
 } // namespace korvessa

@@ -1,11 +1,16 @@
 #include "app/view/PageTable.h"
 
+#include "app/view/AppSearchPageView.h"
+#include "app/view/AthleteListingPageView.h"
+#include "app/view/AthleteSearchPageViewMediator.h"
 #include "app/view/EventsPageViewMediator.h"
 #include "app/view/FacebookAuthPageViewMediator.h"
 #include "app/view/LandingPageViewMediator.h"
+#include "app/view/MyTeamArvaniaPageViewMediator.h"
 #include "app/view/PageMediator.h"
 #include "app/view/PromoPageViewMediator.h"
 #include "app/view/SettingsPageViewMediator.h"
+#include "app/view/SportsListingPageView.h"
 #include "app/view/TwitterAuthPageViewMediator.h"
 
 namespace korvessa {
@@ -23,6 +28,11 @@ PageTable::PageTable(MediatorMap& mediators) : mediators_(mediators)
 {
     using enum ApplicationStates;
     add<LandingPageView, LandingPageViewMediator>({LANDING});
+    add<SportsListingPageView, SportsListingPageViewMediator>({SPORTS_LISTING});
+    add<AthleteListingPageView, AthleteListingPageViewMediator>({ATHLETES_LISTING});
+    add<AthleteSearchPageView, AthleteSearchPageViewMediator>({ATHLETE_SEARCH});
+    add<MyTeamArvaniaPageView, MyTeamArvaniaPageViewMediator>({MY_TEAM_ARVANIA, SEARCH_RESULTS});
+    add<AppSearchPageView, AppSearchPageViewMediator>({APP_SEARCH});
     add<EventsPageView, EventsPageViewMediator>({EVENTS_SCHEDULE});
     add<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
     add<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});

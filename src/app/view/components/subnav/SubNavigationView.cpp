@@ -1,8 +1,11 @@
 #include "app/view/components/subnav/SubNavigationView.h"
 
+#include "app/controller/events/NavigationEvent.h"
 #include "app/fonts/VLTTextField.h"
 #include "app/util/Palette.h"
 #include "app/view/components/ChromeMetrics.h"
+#include "app/view/components/search/AthleteFilterSportDropdownButton.h"
+#include "app/view/components/search/SportsDropdown.h"
 
 namespace korvessa {
 namespace {
@@ -46,6 +49,18 @@ void SubNavigationView::addButton(const DisplayObjectPtr& button)
     const double gap = dp(ScreenUtils::isTablet() ? kTabletButtonGap : kPhoneButtonGap);
     button->setX(buttons_->numChildren() > 0 ? buttons_->width() + gap : 0);
     buttons_->addChild(button);
+}
+
+void SubNavigationView::addSportsDropdown(const QList<NGB>& ngbs, const QString& currentNgbId)
+{
+    dropdownOpener_ = add<AthleteFilterSportDropdownButton>(false);
+    dropdown_ = std::make_shared<SportsDropdown>(false, ngbs, currentNgbId);
+    listen(*dropdownOpener_, PointerEvent::CLICK, [this] { dropdown_->toggleIn(*this); });
+    listen(*dropdown_, SportsDropdown::Pick::ITEM_CLICKED, [this](const SportsDropdown::Pick& pick) {
+        dropdown_->removeFromParent();
+        dispatch(NavigationEvent::requestPage(
+            {.state = ApplicationStates::SPORTS_DETAILS, .data = PageData::of(pick.data.id)}, Bubbles::Yes));
+    });
 }
 
 void SubNavigationView::setState(ApplicationStates state)
@@ -106,6 +121,11 @@ void SubNavigationView::layOutForTablet()
     title_->moveTo((width - title_->width()) / 2, buttons_->numChildren() > 0
                                                       ? buttons_->bottom() + dp(kSpacing)
                                                       : (topBarHeight_ - title_->height()) / 2);
+    if (dropdown_) {
+        dropdownOpener_->moveTo(title_->x(),
+                                title_->y() + (title_->height() - dropdownOpener_->height()) / 2);
+        dropdown_->moveTo((width - dropdown_->dropDownListWidth()) / 2, dropdownOpener_->bottom());
+    }
 }
 
 } // namespace korvessa

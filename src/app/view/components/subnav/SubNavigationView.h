@@ -6,6 +6,8 @@
 namespace korvessa {
 
 class FavoriteBtn;
+struct NGB;
+class SportsDropdown;
 
 /// The bar at the top of a page: a back button, hidden until asked for, a title on tablets, and a row of icon
 /// buttons, which on phones sits in a second bar at the bottom. The page fills it, calls `onStageResize`, and
@@ -23,6 +25,10 @@ public:
     BackButton& backButton() const { return *backButton_; }
 
     void addButton(const DisplayObjectPtr& button);
+
+    /// For a tablet's sport page: a tap on the title opens a list of `ngbs`, and picking one other than the
+    /// current raises a bubbling request for its page on the bar.
+    void addSportsDropdown(const QList<NGB>& ngbs, const QString& currentNgbId);
 
     /// The article page's bar is lower and grey, with its buttons at the right end.
     void setState(ApplicationStates state);
@@ -46,6 +52,8 @@ private:
     std::shared_ptr<TextField> title_;
     std::shared_ptr<Sprite> buttons_ = add<Sprite>();
     std::shared_ptr<FavoriteBtn> favBtn_;
+    std::shared_ptr<Sprite> dropdownOpener_;
+    std::shared_ptr<SportsDropdown> dropdown_;
     bool isArticleBar_ = false;
     double topBarHeight_;
     double bottomBarHeight_;

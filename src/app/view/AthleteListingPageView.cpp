@@ -1,0 +1,137 @@
+#include "app/view/AthleteListingPageView.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/model/listings/AthleteFilterModel.h"
+#include "app/util/AthleteListingDateConverter.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/AthleteListingEventCalendarButton.h"
+#include "app/view/components/ForwardButton.h"
+#include "app/view/components/listings/AthleteListingCollectionView.h"
+#include "app/view/components/subnav/SubNavigationView.h"
+#include "content/local/LocalData.h"
+#include "platform/controls/Tap.h"
+
+namespace korvessa {
+namespace {
+
+using enum ApplicationStates;
+using enum NavigationTransitionTypes;
+
+// In dp.
+constexpr double kSearchButtonWidth = 150;
+constexpr double kTabletIntroY = 65;
+constexpr double kPhoneIntroY = 60;
+constexpr double kPhoneIntroWidth = 308;
+constexpr double kPhoneGap = 20;
+constexpr double kCalendarInset = 10;
+constexpr double kArrowsIntoCalendar = 15;
+
+} // namespace
+
+AthleteListingPageView::AthleteListingPageView()
+    : GamesListingPageView(std::make_shared<AthleteListingCollectionView>(),
+                           "2012 Team Arvania Qualified Athletes"),
+      dateText_(AthleteListingDateConverter::convert(Clock::now().date())),
+      intro_(VLTTextField::create({}, TextFieldOptions::wrapped(dp(kPhoneIntroWidth)))),
+      searchButton_(content().add<ForwardButton>("Find an Athlete", kSearchButtonWidth)),
+      calendarButton_(content().add<AthleteListingEventCalendarButton>())
+{
+    intro_->setCacheAsBitmap(true);
+    content().addChild(intro_);
+}
+
+void AthleteListingPageView::build()
+{
+    filter_ = data().item<std::shared_ptr<AthleteFilterModel>>(1);
+    bar().setBackButton(transitionType() == REPLACE);
+}
+
+void AthleteListingPageView::didEnter()
+{
+    GamesListingPageView::didEnter();
+    flicks_.emplace(*stage(), [this](int offset) { turnPage(offset); });
+
+    const auto request = [this](PageRequest page) {
+        dispatch(NavigationEvent::requestPage(std::move(page)));
+    };
+    whileShown(onTap(*searchButton_, [request] {
+        request({.state = ATHLETE_SEARCH,
+                 .transition = PUSH,
+                 .data = PageData::of(LocalData::api().getNGBs()),
+                 .hasPreloader = false});
+    }));
+    whileShown(
+        onTap(*calendarButton_, [request] { request({.state = EVENTS_SCHEDULE, .transition = PUSH}); }));
+    whileShown(onTap(bar().backButton(), [request] { request({.transition = REPLACE_POP}); }));
+}
+
+bool AthleteListingPageView::isParasolara() const
+{
+    return filter_->parasolara;
+}
+
+void AthleteListingPageView::chooseGames(bool isParasolara)
+{
+    filter_->parasolara = isParasolara;
+}
+
+void AthleteListingPageView::fillList()
+{
+    const QString intro =
+        "As of today <span class=\"helveticaMedium\">%1</span> these athletes have qualified "
+        "for nomination to the 2012 Arvanian %2 team. Check back daily as Team Arvania "
+        "comes together.";
+    VLTTextField::setText(*intro_,
+                          densityStyle("athleteListingPageTitle").markup(intro.arg(dateText_, gamesName())));
+
+    const auto athletes = data().item<QList<LightweightAthlete>>(0);
+    for (const LightweightAthlete* athlete : filter_->select(athletes)) {
+        grid().data().addItem({.imageURL = athlete->imageURL,
+                               .ngbTitle = athlete->ngb.title,
+                               .athleteName = athlete->firstName + ' ' + athlete->lastName,
+                               .ahtleteID = athlete->id});
+    }
+}
+
+double AthleteListingPageView::layOutContent()
+{
+    const double dotsY = ScreenUtils::isTablet() ? layOutTabletContent() : layOutPhoneContent();
+    intro_->setX(grid().x());
+    return dotsY;
+}
+
+double AthleteListingPageView::layOutPhoneContent()
+{
+    intro_->setY(dp(kPhoneIntroY));
+    searchButton_->setY(intro_->bottom() + dp(kPhoneGap));
+    const double dotsY = layOutForPhone(searchButton_->bottom() + dp(kPhoneGap));
+    searchButton_->setX(grid().x());
+    calendarButton_->moveTo((ScreenUtils::applicationWidth() - calendarButton_->width()) / 2,
+                            arrowsBottom() + dp(kPhoneGap));
+    return dotsY;
+}
+
+double AthleteListingPageView::layOutTabletContent()
+{
+    const double width = ScreenUtils::applicationWidth();
+    intro_->setWidth(width / 2);
+    intro_->setY(dp(kTabletIntroY));
+    const double dotsY = layOutForTablet(intro_->bottom(), ScreenUtils::dpiScale(),
+                                         calendarButton_->height() - dp(kArrowsIntoCalendar));
+
+    searchButton_->moveTo(grid().x() + grid().gridSize().width() - searchButton_->width(),
+                          intro_->bottom() - searchButton_->height());
+    const double spareWidth = width - calendarButton_->width();
+    calendarButton_->moveTo(ScreenUtils::isPortrait() ? spareWidth / 2 : spareWidth - dp(kCalendarInset),
+                            bar().getViewportHeight() - calendarButton_->height() + dp(kCalendarInset));
+    return dotsY;
+}
+
+double AthleteListingPageView::dotsMargin() const
+{
+    const bool isBesideCalendar = ScreenUtils::currentDeviceState() == DeviceState::LandscapeTablet;
+    return isBesideCalendar ? calendarButton_->width() + 2 * dp(kCalendarInset)
+                            : GamesListingPageView::dotsMargin();
+}
+
+} // namespace korvessa

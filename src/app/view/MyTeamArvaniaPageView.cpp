@@ -1,0 +1,106 @@
+#include "app/view/MyTeamArvaniaPageView.h"
+
+#include "app/util/HTMLRenderer.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/listings/ArticleListingCollectionView.h"
+#include "app/view/components/subnav/SubNavigationView.h"
+#include "content/vo/Article.h"
+#include "platform/controls/Tap.h"
+#include "platform/display/Artwork.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Markup.h"
+
+namespace korvessa {
+namespace {
+
+constexpr double kDotsBand = 35;   // pixels
+constexpr double kDotsMargin = 60; // dp
+constexpr Duration kSwipeDelay = 1000ms;
+
+QString plainTextOf(const QString& html)
+{
+    const HTMLRenderer& renderer = HTMLRenderer::api();
+    // Every paragraph starts with a line break, which has to keep the words on either side of it apart.
+    return decodeEntities(renderer.stripHTML(renderer.formatHTML(html).replace("<br", " <br"))).simplified();
+}
+
+} // namespace
+
+MyTeamArvaniaPageView::MyTeamArvaniaPageView()
+    : ListingPageView(std::make_shared<ArticleListingCollectionView>(), "Latest News"),
+      backdrop_(std::make_shared<Artwork>("SubPageBackgroundGradiant"))
+{
+    content().addChildAt(backdrop_, 0);
+    listen(grid(), VLTEvent::HIDE_PRELOADER, [this] { isPreparingSlide_ = false; });
+}
+
+void MyTeamArvaniaPageView::build()
+{
+    if (state() == ApplicationStates::SEARCH_RESULTS) {
+        bar().setTitle("Search Results");
+        bar().setBackButtonLabel("Back");
+        bar().setBackButton(true);
+    }
+}
+
+void MyTeamArvaniaPageView::layOut()
+{
+    const double width = ScreenUtils::applicationWidth();
+    const double viewHeight = bar().getViewportHeight();
+    backdrop_->setWidth(width);
+    grid().setFirstLoad();
+    if (ScreenUtils::isTablet()) {
+        placeGrid({width, viewHeight - kDotsBand}, 0);
+        placeDotsAndScroller(viewHeight - (kDotsBand - ListingPaginationChiplets::dotSize() / 2) / 2);
+    } else {
+        placeGrid(phoneCanvas(), 0);
+        placeDotsAndScroller(phoneCanvas().height() + kDotsBand);
+    }
+}
+
+double MyTeamArvaniaPageView::dotsMargin() const
+{
+    return dp(kDotsMargin);
+}
+
+void MyTeamArvaniaPageView::didEnter()
+{
+    stage()->pointer().setInputMode(InputMode::Gestures);
+    whileShown(stage()->on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); }));
+    whileShown(onTap(bar().backButton(), [this] { goBack(); }));
+    dispatch(NavigationEvent(NavigationEvent::REQUEST_PAGE_DATA, {.data = PageData::of()}));
+}
+
+void MyTeamArvaniaPageView::willLeave()
+{
+    // A request that was made just before the swipe can still take the page away.
+    if (isPreparingSlide_) {
+        dispatch(VLTEvent(VLTEvent::HIDE_PRELOADER));
+    }
+}
+
+void MyTeamArvaniaPageView::setRemoteData(const PageData& remote)
+{
+    grid().data().clearCollection();
+    for (const Article& article : remote.item<QList<Article>>(0)) {
+        grid().data().addItem({.imageURL = article.image600x375,
+                               .articleTitle = article.title,
+                               .articleID = article.id,
+                               .articleText = plainTextOf(article.text),
+                               .articlePublishDate = article.publishDate});
+    }
+    onStageResize();
+    dispatch(NavigationEvent(NavigationEvent::VIEW_IS_READY_FOR_TRANSITON));
+}
+
+void MyTeamArvaniaPageView::onSwipe(int offset)
+{
+    const bool hasPage = offset > 0 ? grid().hasPrevious() : grid().hasNext();
+    if (hasPage && !grid().isTransitioning()) {
+        isPreparingSlide_ = true;
+        dispatch(VLTEvent(VLTEvent::SHOW_PRELOADER));
+    }
+    whileShown(Clock::after(kSwipeDelay, [this, offset] { turnPage(offset); }));
+}
+
+} // namespace korvessa

@@ -1,0 +1,83 @@
+#include "app/view/SearchPageView.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/util/NativeText.h"
+#include "app/util/Palette.h"
+#include "app/view/components/AlertButton.h"
+#include "app/view/components/BackButton.h"
+#include "app/view/components/search/SearchInputField.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kFontSize = 18;
+constexpr double kInputTop = 2;
+constexpr double kButtonGap = 10;
+
+constexpr double kInputInset = 20; // pixels
+/// The backdrop is dimmed into the navy beneath it, so that white text reads on its palest parts.
+constexpr double kBackdropAlpha = 0.35;
+
+} // namespace
+
+SearchPageView::SearchPageView(const QString& header)
+    : SnapshotPageView(Palette::kNavy),
+      backdrop_(wrapper().add<Artwork>("LandingDefaultBg")),
+      backButton_(wrapper().add<BackButton>()),
+      searchButton_(wrapper().add<AlertButton>("Search", AlertButton::Frame::Pressed)),
+      header_(addHeader("athleteFilterSearchTitle", header)),
+      box_(wrapper().add<SearchInputField>()),
+      input_(wrapper().add<NativeText>())
+{
+    backdrop_->setAlpha(kBackdropAlpha);
+    searchButton_->setScale(ScreenUtils::dpiScale());
+    input_->setAutoCorrect(true);
+    input_->setFontFamily("Arial");
+    input_->setFontSize(static_cast<int>(dp(kFontSize)));
+    input_->setWidth(box_->iconX() - kInputInset);
+}
+
+std::shared_ptr<TextField> SearchPageView::addHeader(const QString& stem, const QString& text)
+{
+    auto field = VLTTextField::create(densityStyle(stem).text(text));
+    wrapper().addChild(field);
+    return field;
+}
+
+void SearchPageView::layOutForm(QPointF topLeft, double gapBelowHeader)
+{
+    backdrop_->scaleToWidth(ScreenUtils::applicationWidth());
+    header_->moveTo(topLeft);
+    box_->moveTo(QPointF(topLeft.x(), header_->bottom() + gapBelowHeader).toPoint());
+    input_->moveTo(box_->x() + kInputInset, box_->y() + dp(kInputTop));
+    searchButton_->moveTo(box_->right() - searchButton_->width(), box_->bottom() + dp(kButtonGap));
+}
+
+double SearchPageView::centredColumnX()
+{
+    return (ScreenUtils::applicationWidth() - SearchForm::columnWidth()) / 2;
+}
+
+void SearchPageView::willLeave()
+{
+    input_->freeze();
+    input_->setBlendMode(BlendMode::Multiply);
+}
+
+QString SearchPageView::searchText() const
+{
+    return input_->text();
+}
+
+const DisplayObject& SearchPageView::header() const
+{
+    return *header_;
+}
+
+const DisplayObject& SearchPageView::searchBox() const
+{
+    return *box_;
+}
+
+} // namespace korvessa

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/view/SnapshotPageView.h"
+
+namespace korvessa {
+
+class NativeText;
+class SearchInputField;
+class TextField;
+
+/// A search form over the default backdrop: a back button, a header, a box to type in and a Search button.
+class SearchPageView : public SnapshotPageView {
+protected:
+    explicit SearchPageView(const QString& header);
+
+    void willLeave() override;
+
+    /// Adds a one-line text in the density's style `stem`.
+    std::shared_ptr<TextField> addHeader(const QString& stem, const QString& text);
+    /// Lays the backdrop out, and stacks the header, the box and the Search button from `topLeft` down.
+    void layOutForm(QPointF topLeft, double gapBelowHeader);
+    /// The x of a column in the middle of the screen.
+    static double centredColumnX();
+
+    /// Exactly what has been typed.
+    QString searchText() const;
+
+    Sprite& backButton() const { return *backButton_; }
+    Sprite& searchButton() const { return *searchButton_; }
+    const DisplayObject& header() const;
+    const DisplayObject& searchBox() const;
+
+private:
+    DisplayObjectPtr backdrop_;
+    std::shared_ptr<Sprite> backButton_;
+    std::shared_ptr<Sprite> searchButton_;
+    std::shared_ptr<TextField> header_;
+    std::shared_ptr<SearchInputField> box_;
+    std::shared_ptr<NativeText> input_;
+};
+
+} // namespace korvessa

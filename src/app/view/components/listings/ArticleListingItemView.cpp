@@ -1,0 +1,213 @@
+#include "app/view/components/listings/ArticleListingItemView.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/image/DottedLine.h"
+#include "app/util/ScreenUtils.h"
+#include "app/util/StringUtils.h"
+#include "app/view/components/listings/ListingMetrics.h"
+#include "content/util/DateText.h"
+#include "platform/display/Bitmap.h"
+#include "platform/io/ImageLoader.h"
+
+#include <array>
+#include <cmath>
+
+namespace korvessa {
+namespace {
+
+constexpr double kPressedAlpha = 0.5;
+constexpr int kLeadSlot = 0;
+constexpr int kTextSlot = 1;
+
+/// Each slot's share of the canvas.
+using Mosaic = std::array<QRectF, ArticleListingItemView::kSlots>;
+constexpr Mosaic kPortraitMosaic{
+    {{0.5, 0, 0.5, 0.666}, {0.5, 0.666, 0.5, 0.333}, {0, 0, 0.5, 0.5}, {0, 0.5, 0.5, 0.5}}};
+constexpr Mosaic kLandscapeMosaic{
+    {{0, 0, 0.666, 0.5}, {0.666, 0, 0.333, 0.5}, {0, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5}}};
+
+// In pixels. The pictures' sizes are those of a full-size tablet.
+constexpr double kMosaicGap = 8;
+constexpr double kLinePitch = 25;
+constexpr double kLandscapeHeadlineY = 16;
+constexpr QRectF kLeadPicture(29, 25, 328, 208);
+constexpr QRectF kLesserPicture(24, 25, 332, 142);
+constexpr QSizeF kLandscapePicture(198, 208);
+
+// In dp.
+constexpr double kMargin = 20;
+constexpr double kBottomMargin = 10;
+constexpr double kRowHeadlineY = 12;
+constexpr double kRowDateGap = 9;
+
+constexpr int kRowCharacters = 225;
+constexpr QColor kPlaceholder = rgb(0xCCCCCC);
+constexpr QColor kMosaicTop = rgb(0xDCDCDC);
+constexpr QColor kDivider = rgb(0x9C9C9D);
+
+double margin()
+{
+    return dp(kMargin);
+}
+
+QString postedOn(const QDateTime& published)
+{
+    return published.isValid() ? "Posted on: " + DateText::of(published) : QString();
+}
+
+} // namespace
+
+ArticleListingItemView::ArticleListingItemView(ListingItemPtr article, int slot, QSizeF canvas)
+    : AbstractListingItemView(std::move(article), kPressedAlpha),
+      slot_(slot),
+      headline_(VLTTextField::create({}, TextFieldOptions::wrapped(0))),
+      posted_(VLTTextField::create(densityStyle("articlePosted").text(postedOn(data().articlePublishDate)))),
+      body_(VLTTextField::create({}, TextFieldOptions::wrapped(0)))
+{
+    addChild(headline_);
+    addChild(posted_);
+    addChild(body_);
+    if (ScreenUtils::isTablet()) {
+        layOutMosaic(canvas);
+    } else {
+        layOutRow();
+    }
+    body_->setAutoSize(AutoSize::None);
+    body_->setHeight(roomForBody());
+    setClip(QRectF({}, size_));
+}
+
+void ArticleListingItemView::layOutRow()
+{
+    size_ = {dp(ListingMetrics::kPhoneCanvasWidth), dp(ListingMetrics::kRowHeight)};
+    setY(slot_ * size_.height());
+    fillRect({{}, size_}, Qt::transparent);
+
+    const double textWidth = size_.width() - 2 * margin();
+    setHeadline("articleHeadlinePhone", textWidth, dp(kRowHeadlineY));
+    posted_->setY(headline_->bottom() + dp(kRowDateGap));
+    body_->setY(posted_->bottom() + margin());
+    body_->setWidth(textWidth);
+    if (!data().articleText.isEmpty()) {
+        setBody(StringUtils::head(data().articleText, kRowCharacters) + "...");
+    }
+
+    add<DottedLine>(DottedLine::Style{.width = size_.width(), .color = kDivider, .alpha = 0.8, .dotWidth = 3})
+        ->setY(size_.height() - dp(1));
+}
+
+void ArticleListingItemView::layOutMosaic(QSizeF canvas)
+{
+    const QRectF share = (ScreenUtils::isPortrait() ? kPortraitMosaic : kLandscapeMosaic).at(slot_);
+    const auto start = [](double offset) { return offset > 0 ? std::floor(offset + kMosaicGap) : 0; };
+    size_ = {share.width() * canvas.width(), share.height() * canvas.height()};
+    moveTo(start(share.x() * canvas.width()), start(share.y() * canvas.height()));
+
+    const double space = ScreenUtils::isPortrait() ? layOutPortrait() : layOutLandscape();
+    cutBody(static_cast<int>(std::ceil(space / kLinePitch)));
+
+    fillRect({{}, size_}, verticalGradient(kMosaicTop, Qt::white));
+    if (!pictureBox_.isEmpty()) {
+        fillRect(pictureBox_, kPlaceholder);
+    }
+}
+
+double ArticleListingItemView::layOutPortrait()
+{
+    const double textWidth = size_.width() - 2 * margin();
+    if (slot_ == kTextSlot) {
+        setHeadline("articleSmallHeadline", textWidth, margin());
+    } else {
+        const QRectF box = slot_ == kLeadSlot ? kLeadPicture : kLesserPicture;
+        pictureBox_ = {box.topLeft(), (box.size() * ScreenUtils::resizeRatioFor()).toSize()};
+        setHeadline(slot_ == kLeadSlot ? "articleLargeHeadline" : "articleMediumHeadline", textWidth,
+                    pictureBox_.height() + 2 * margin());
+    }
+    stackTexts();
+    body_->setWidth(textWidth);
+
+    if (slot_ == kLeadSlot || slot_ == kTextSlot) {
+        return size_.height() - posted_->y() - 2 * margin();
+    }
+    return size_.height() - headline_->height() - posted_->height() - pictureBox_.height() - 3 * margin();
+}
+
+double ArticleListingItemView::layOutLandscape()
+{
+    setHeadline("articleSmallHeadline", size_.width() - 2 * margin(), kLandscapeHeadlineY);
+    if (slot_ == kTextSlot) {
+        stackTexts();
+        body_->setWidth(headline_->width());
+        return size_.height() - posted_->y() - 2 * margin();
+    }
+
+    pictureBox_.setSize((kLandscapePicture * ScreenUtils::resizeRatioFor()).toSize());
+    pictureBox_.moveBottomRight(QPointF(size_.width() - margin(), size_.height() - margin()).toPoint());
+    const double widthBesidePicture = pictureBox_.left() - 2 * margin();
+    if (headline_->bottom() > pictureBox_.top()) {
+        headline_->setWidth(widthBesidePicture);
+    }
+    stackTexts();
+    body_->setWidth(widthBesidePicture);
+    return pictureBox_.height() - margin();
+}
+
+void ArticleListingItemView::setHeadline(const QString& style, double width, double y)
+{
+    VLTTextField::setText(*headline_, densityStyle(style).text(data().articleTitle));
+    headline_->setWidth(width);
+    headline_->setY(y);
+}
+
+void ArticleListingItemView::stackTexts()
+{
+    constexpr double kMarginsToBody = 1.5;
+    headline_->setX(margin());
+    posted_->moveTo(margin(), headline_->bottom());
+    body_->moveTo(margin(), posted_->y() + kMarginsToBody * margin());
+}
+
+void ArticleListingItemView::setBody(const QString& text)
+{
+    VLTTextField::setText(*body_, densityStyle("articleText").text(text));
+}
+
+double ArticleListingItemView::roomForBody() const
+{
+    return size_.height() - body_->y() - dp(kBottomMargin);
+}
+
+/// Keeps at most `lines` lines, and fewer where they would not all show, so that the ellipsis always does.
+void ArticleListingItemView::cutBody(int lines)
+{
+    setBody(data().articleText);
+    const auto fits = [&] { return body_->numLines() <= lines && body_->height() <= roomForBody(); };
+    if (fits()) {
+        return;
+    }
+    const double lineHeight = body_->textHeight() / std::max(body_->numLines(), 1);
+    lines = std::min(lines, static_cast<int>((roomForBody() - 2 * TextField::kGutter) / lineHeight));
+
+    QString kept = lines > 0 ? body_->plainText().left(body_->lineOffset(lines)) : QString();
+    do {
+        kept = StringUtils::head(kept, std::max<qsizetype>(kept.size() - 1, 0)).trimmed();
+        setBody(kept.isEmpty() ? kept : kept + "…");
+    } while (!kept.isEmpty() && !fits());
+}
+
+void ArticleListingItemView::imageLoad()
+{
+    if (pictureBox_.isEmpty()) {
+        return;
+    }
+    keepLoad(ImageLoader::load(
+        data().imageURL, {.size = pictureBox_.size().toSize()},
+        [this](const QImage& picture) { add<Bitmap>(picture)->moveTo(pictureBox_.topLeft()); }));
+}
+
+PageRequest ArticleListingItemView::detailsRequest() const
+{
+    return {.state = ApplicationStates::ARTICLE_DETAILS, .data = PageData::of(data().articleID)};
+}
+
+} // namespace korvessa

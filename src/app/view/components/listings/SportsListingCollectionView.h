@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/model/listings/ListingModels.h"
+#include "app/view/components/listings/SportsListingItemView.h"
+#include "app/view/components/listings/template/TileGridView.h"
+
+namespace korvessa {
+
+class SportsListingCollectionView : public TileGridView {
+public:
+    SportsListingCollectionView() : TileGridView(SportsListingModel::api().currentPage) {}
+
+    /// Games without sports have no dots, and the listing is back on its first page.
+    void onUpdate() override
+    {
+        TileGridView::onUpdate();
+        recordPage();
+    }
+
+private:
+    std::shared_ptr<AbstractListingItemView> tileFor(ListingItemPtr entry) const override
+    {
+        return std::make_shared<SportsListingItemView>(std::move(entry));
+    }
+};
+
+} // namespace korvessa

@@ -1,0 +1,42 @@
+#include "app/view/components/listings/SportsListingItemView.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/managers/GetNGBIconManager.h"
+#include "app/util/Palette.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/listings/template/TileGridView.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kTallIconHeight = 109;
+constexpr double kWideIconWidth = 115;
+
+} // namespace
+
+SportsListingItemView::SportsListingItemView(ListingItemPtr sport)
+    : AbstractListingItemView(std::move(sport), TileGridView::kPressedAlpha)
+{
+    const double side = TileGridView::pictureSide();
+    fillRect({0, 0, side, side}, Palette::kSky);
+
+    const auto icon = GetNGBIconManager::getIcon(data().ngbID);
+    if (icon->height() > icon->width()) {
+        icon->scaleToHeight(dp(kTallIconHeight));
+    } else {
+        icon->scaleToWidth(dp(kWideIconWidth));
+    }
+    icon->moveTo((side - icon->width()) / 2, (side - icon->height()) / 2);
+    icon->setTint(Palette::kNavy);
+    addChild(icon);
+
+    addChild(TileGridView::makeCaption(densityStyle("sportsListingItemLabel").text(data().ngbTitle)));
+}
+
+PageRequest SportsListingItemView::detailsRequest() const
+{
+    return {.state = ApplicationStates::SPORTS_DETAILS, .data = PageData::of(data().ngbID)};
+}
+
+} // namespace korvessa

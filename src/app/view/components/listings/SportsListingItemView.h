@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/view/components/listings/template/AbstractListingItemView.h"
+
+namespace korvessa {
+
+/// A sport's pictogram on a square, over its name. A sport without a pictogram has the bare square.
+class SportsListingItemView : public AbstractListingItemView {
+public:
+    explicit SportsListingItemView(ListingItemPtr sport);
+
+private:
+    PageRequest detailsRequest() const override;
+};
+
+} // namespace korvessa

@@ -1,0 +1,123 @@
+#include "app/view/components/listings/template/AbstractListingCollectionView.h"
+
+#include "app/util/ScreenUtils.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
+#include "platform/motion/Tween.h"
+
+namespace korvessa {
+namespace {
+
+constexpr Duration kStillTime = 200ms;
+constexpr Duration kSlideTime = 1300ms;
+
+} // namespace
+
+AbstractListingCollectionView::AbstractListingCollectionView(int& pageMemory, QEasingCurve::Type ease)
+    : pageMemory_(pageMemory), ease_(ease), currentPage_(pageMemory)
+{
+}
+
+void AbstractListingCollectionView::setCanvas(double width, double height)
+{
+    canvas_ = {width, height};
+    if (!data_.isEmpty()) {
+        onUpdate();
+    }
+}
+
+void AbstractListingCollectionView::onUpdate()
+{
+    const int perPage = itemsPerPage();
+    totalPages_ = (data_.count() + perPage - 1) / perPage;
+    currentPage_ = std::max(std::min(currentPage_, totalPages_), 1);
+
+    items_->removeChildren();
+    tiles_.clear();
+    const int first = (currentPage_ - 1) * perPage;
+    for (int index = first; index < std::min(first + perPage, data_.count()); ++index) {
+        items_->addChild(tiles_.emplace_back(makeTile(data_.getItem(index), index - first)));
+    }
+
+    // Empty places take a swipe as tiles do.
+    clearGraphics();
+    fillRect({{}, gridSize()}, Qt::transparent);
+
+    if (!data_.isEmpty()) {
+        recordPage();
+    }
+    if (std::exchange(isFirstLoad_, false)) {
+        loadImages();
+    }
+}
+
+void AbstractListingCollectionView::recordPage()
+{
+    chiplets_->update(totalPages_, currentPage_);
+    pageMemory_ = currentPage_;
+}
+
+void AbstractListingCollectionView::prevPage()
+{
+    if (hasPrevious()) {
+        turnPage(-1);
+    }
+}
+
+void AbstractListingCollectionView::nextPage()
+{
+    if (hasNext()) {
+        turnPage(+1);
+    }
+}
+
+void AbstractListingCollectionView::turnPage(int step)
+{
+    if (std::exchange(isTransitioning_, true)) {
+        return;
+    }
+    const DisplayObjectPtr outgoing = addSnapshot();
+    items_->removeFromParent();
+    currentPage_ += step;
+    onUpdate();
+
+    // The grid is centred, so this puts the incoming page just beyond the edge of the screen.
+    const DisplayObjectPtr incoming = addSnapshot();
+    const double margin = (ScreenUtils::applicationWidth() - incoming->width()) / 2;
+    incoming->setX(step > 0 ? outgoing->width() + margin : -(incoming->width() + margin));
+    own(Clock::soon([this] { transitionPagesDelay(); }));
+}
+
+DisplayObjectPtr AbstractListingCollectionView::addSnapshot()
+{
+    // Measured from the origin: the only tile of a last page need not lie there.
+    const QRectF area = items_->bounds();
+    return slide_->add<Bitmap>(drawToBitmap(*items_, {area.right(), area.bottom()}));
+}
+
+void AbstractListingCollectionView::transitionPagesDelay()
+{
+    const DisplayObject& incoming = *slide_->children().back();
+    own(tween(*slide_, kSlideTime,
+              {.x = -incoming.x(), .delay = kStillTime, .ease = ease_, .onComplete = [this] {
+                   onTransitionPagesComplete();
+               }}));
+}
+
+void AbstractListingCollectionView::onTransitionPagesComplete()
+{
+    addChild(items_);
+    slide_->removeChildren();
+    slide_->setX(0);
+    isTransitioning_ = false;
+    loadImages();
+}
+
+void AbstractListingCollectionView::loadImages()
+{
+    for (const auto& tile : tiles_) {
+        tile->imageLoad();
+    }
+}
+
+} // namespace korvessa

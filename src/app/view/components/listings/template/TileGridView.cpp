@@ -1,0 +1,66 @@
+#include "app/view/components/listings/template/TileGridView.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/listings/ListingMetrics.h"
+
+#include <cmath>
+
+namespace korvessa {
+namespace {
+
+constexpr double kCaptionHeight = 63; // dp
+constexpr double kCaptionGap = 10;    // pixels
+
+int rowHeight()
+{
+    return static_cast<int>(dp(ListingMetrics::kRowHeight));
+}
+
+} // namespace
+
+int TileGridView::pictureSide()
+{
+    return static_cast<int>(dp(ListingMetrics::kTileWidth));
+}
+
+std::shared_ptr<TextField> TileGridView::makeCaption(const QString& html)
+{
+    auto caption = VLTTextField::create(html, {.autoSize = AutoSize::None,
+                                               .width = dp(ListingMetrics::kTileWidth),
+                                               .height = dp(kCaptionHeight),
+                                               .multiline = true,
+                                               .wordWrap = true});
+    caption->setY(pictureSide() + kCaptionGap);
+    return caption;
+}
+
+int TileGridView::columns() const
+{
+    return std::max(static_cast<int>(canvas().width() / pictureSide()), 1);
+}
+
+int TileGridView::rows() const
+{
+    return std::max(static_cast<int>(canvas().height() / rowHeight()), 1);
+}
+
+double TileGridView::columnPitch() const
+{
+    return columns() > 1 ? (canvas().width() - pictureSide()) / (columns() - 1) : 0;
+}
+
+QSizeF TileGridView::gridSize() const
+{
+    return QSize(columns() > 1 ? static_cast<int>(canvas().width()) : pictureSide(), rows() * rowHeight());
+}
+
+std::shared_ptr<AbstractListingItemView> TileGridView::makeTile(ListingItemPtr entry, int slot) const
+{
+    auto tile = tileFor(std::move(entry));
+    const auto [row, column] = std::div(slot, columns());
+    tile->moveTo(std::floor(column * columnPitch()), std::floor(row * tile->height()));
+    return tile;
+}
+
+} // namespace korvessa

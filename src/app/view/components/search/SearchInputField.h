@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/view/components/search/SearchForm.h"
+
+namespace korvessa {
+
+/// The box with the magnifying glass that lies under a search page's native text input.
+class SearchInputField : public Sprite {
+public:
+    SearchInputField()
+    {
+        constexpr double kHeight = 32;
+        SearchForm::drawBox(*this, kHeight);
+        iconX_ = SearchForm::addEndMark(*this, "AthleteFilterSearch")->x();
+    }
+
+    /// Where the room for text ends.
+    double iconX() const { return iconX_; }
+
+private:
+    double iconX_ = 0;
+};
+
+} // namespace korvessa

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/view/components/search/itemrenders/SportsDropdownCellRenderer.h"
+#include "platform/controls/List.h"
+
+namespace korvessa {
+
+struct NGB;
+
+/// The sport picker: the Solara sports by name, a divider, and the Parasolara sports by name. Its user puts
+/// it on show and takes it off again; it keeps its selection and its scroll position in between.
+///
+/// It raises `Pick::ITEM_CLICKED` on itself for a tap on any row but the selected one. A listener in the
+/// capture phase hears the taps on the selected row as well.
+class SportsDropdown : public Sprite {
+public:
+    using Pick = ListEvent<SportsDropdownItem>;
+
+    static constexpr auto kAllSports = "All Sports";
+
+    /// The row of `currentNgbId` starts selected and in view; without such a row, the first.
+    SportsDropdown(bool hasAllSportsFilter, const QList<NGB>& ngbs, const QString& currentNgbId = {});
+
+    double dropDownListWidth() const { return panel_->width(); }
+
+    /// Shortens the list so that it ends at most `height` below the drop-down's top.
+    void setListViewportHeight(double height);
+
+    /// Puts the drop-down on top of `host`'s children, or takes it off if it is on show.
+    void toggleIn(Sprite& host);
+
+private:
+    using SportsList = List<SportsDropdownItem, SportsDropdownCellRenderer>;
+
+    DisplayObjectPtr panel_;
+    std::shared_ptr<SportsList> list_;
+    int selectedIndex_ = 0;
+};
+
+} // namespace korvessa

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/controls/RecyclingList.h"
+
+namespace korvessa {
+
+class TextField;
+
+/// A row of the sports drop-down.
+struct SportsDropdownItem {
+    /// The id of the row that heads the Parasolara sports.
+    static constexpr auto kDividerId = "SECTION_DIVIDER";
+
+    QString label;
+    QString id; ///< empty for "All Sports"
+};
+
+/// Shows a sport's pictogram and name, or the divider, which cannot be picked.
+class SportsDropdownCellRenderer : public ListCell {
+public:
+    SportsDropdownCellRenderer();
+
+    void setData(const SportsDropdownItem& item);
+    void setState(State state) override;
+
+private:
+    std::shared_ptr<TextField> label_;
+    DisplayObjectPtr icon_;
+};
+
+} // namespace korvessa

@@ -1,0 +1,132 @@
+#include "app/chrome/ChromeDriver.h"
+#include "app/view/components/listings/ArticleListingCollectionView.h"
+#include "app/view/components/listings/AthleteListingCollectionView.h"
+#include "app/view/components/listings/SportsListingCollectionView.h"
+#include "platform/text/TextField.h"
+
+namespace korvessa {
+namespace {
+
+using testing::ElementsAre;
+
+template <class Grid>
+std::shared_ptr<Grid> showGrid(ChromeDriver& driver, int entries)
+{
+    auto grid = driver.root->add<Grid>();
+    for (int index = 0; index < entries; ++index) {
+        grid->data().addItem({.ngbTitle = QString::number(index), .articleTitle = "Headline"});
+    }
+    return grid;
+}
+
+TEST(ListingGrid, FitsColumnsAndRowsToAnyCanvas)
+{
+    struct Case {
+        QSizeF canvas;
+        std::size_t tiles;
+        int pages;
+        QPointF lastTile;
+    };
+    const Case cases[] = {
+        {{714, 700}, 12, 2, {564, 446}},
+        {{303.33, 892}, 8, 3, {153, 669}},
+        {{299, 446}, 2, 10, {0, 223}},
+        {{-20, 0}, 1, 20, {0, 0}},
+    };
+    ChromeDriver driver;
+    const auto grid = showGrid<SportsListingCollectionView>(driver, 20);
+    for (const auto& [canvas, tiles, pages, lastTile] : cases) {
+        grid->setCanvas(canvas.width(), canvas.height());
+        const auto shown = driver.findAll<AbstractListingItemView>();
+        ASSERT_EQ(shown.size(), tiles);
+        EXPECT_EQ(shown.back()->position(), lastTile);
+        EXPECT_EQ(grid->paginationChiplets()->total(), pages);
+    }
+}
+
+TEST(ListingGrid, SlidesOnePageAtATimeAndStopsAtTheEnds)
+{
+    ChromeDriver driver;
+    const auto grid = showGrid<SportsListingCollectionView>(driver, 5);
+    grid->setCanvas(300, 223);
+    grid->prevPage();
+    EXPECT_FALSE(grid->isTransitioning());
+
+    grid->nextPage();
+    driver.wait(1499ms);
+    grid->nextPage();
+    EXPECT_THAT(driver.texts(), ElementsAre()) << "only pictures move";
+    driver.wait(1ms);
+    EXPECT_THAT(driver.texts(), ElementsAre("2", "3"));
+
+    grid->nextPage();
+    driver.wait(1500ms);
+    grid->nextPage();
+    EXPECT_THAT(driver.texts(), ElementsAre("4"));
+    EXPECT_EQ(driver.find<AbstractListingItemView>()->stageBounds().topLeft(), QPointF());
+}
+
+TEST(ListingGrid, AnEmptyListResetsOnlyTheSportsMemory)
+{
+    ChromeDriver driver;
+    SportsListingModel::api().currentPage = AthleteListingModel::api().currentPage = 3;
+    showGrid<SportsListingCollectionView>(driver, 0)->onUpdate();
+    showGrid<AthleteListingCollectionView>(driver, 0)->onUpdate();
+    EXPECT_EQ(SportsListingModel::api().currentPage, 1);
+    EXPECT_EQ(AthleteListingModel::api().currentPage, 3);
+}
+
+TEST(ListingGrid, ALoneTileAwayFromTheOriginSlidesInToo)
+{
+    ChromeDriver driver;
+    const auto grid = showGrid<ArticleListingCollectionView>(driver, 5);
+    grid->setCanvas(768, 800);
+    grid->nextPage();
+    driver.wait(1490ms);
+    EXPECT_NE(driver.screenshot().pixelColor(600, 100), QColor(Qt::white));
+}
+
+TEST(PageDots, ShrinkToFitAndStillShowThePlace)
+{
+    ChromeDriver driver;
+    const auto dots = driver.root->add<ListingPaginationChiplets>();
+    dots->setY(20);
+    dots->update(20, 1);
+    dots->centreWithin(400);
+    EXPECT_EQ(dots->stageBounds().size(), QSizeF(312, 8));
+
+    dots->update(5001, 2501);
+    dots->centreWithin(400);
+    EXPECT_NEAR(dots->width(), 400, ListingPaginationChiplets::dotSize());
+    EXPECT_EQ(driver.screenshot().pixelColor(384, 20), rgb(0x37CBFC));
+}
+
+TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
+{
+    const QString story = QString("The crew rowed on through the mist. ").repeated(200).trimmed();
+    const QString endless = QString("Headline ").repeated(300);
+    const auto body = [](const ArticleListingItemView& tile) -> TextField& {
+        return dynamic_cast<TextField&>(*tile.children().at(2));
+    };
+
+    ChromeDriver driver("tablet-hd");
+    for (int slot = 0; slot < ArticleListingItemView::kSlots; ++slot) {
+        const auto tileOf = [slot](const QString& title, const QString& text) {
+            return std::make_shared<ArticleListingItemView>(
+                std::make_shared<ListingItemVO>(ListingItemVO{.articleTitle = title, .articleText = text}),
+                slot, QSizeF(1536, 1805));
+        };
+        const auto cut = tileOf("Gold", story);
+        QString shown = body(*cut).plainText();
+        EXPECT_TRUE(shown.endsWith("…") && !shown.endsWith(" …")) << qPrintable(shown);
+        EXPECT_TRUE(story.startsWith(shown.remove("…")));
+        EXPECT_GT(body(*cut).numLines(), 5);
+        EXPECT_LE(body(*cut).textHeight(), body(*cut).height());
+
+        EXPECT_EQ(body(*tileOf("Gold", "A <b> & c")).plainText(), "A <b> & c");
+        EXPECT_EQ(body(*tileOf(endless, story)).plainText(), "");
+    }
+}
+
+} // namespace
+} // namespace korvessa

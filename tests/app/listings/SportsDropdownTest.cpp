@@ -1,0 +1,65 @@
+#include "app/view/components/search/SportsDropdown.h"
+
+#include "app/chrome/ChromeDriver.h"
+#include "app/view/components/search/AthleteFilterSportDropdownButton.h"
+#include "app/view/components/subnav/SubNavigationViewMediator.h"
+#include "content/vo/NGB.h"
+
+namespace korvessa {
+namespace {
+
+using testing::ElementsAre;
+
+QList<NGB> sports()
+{
+    return {{.id = "r", .title = "Rowing"},
+            {.id = "g", .title = "Goalball", .parasolara = true},
+            {.id = "e", .title = "eRacing"},
+            {.id = "b", .title = "Boccia", .parasolara = true},
+            {.id = "a", .title = "Aerials"}};
+}
+
+TEST(SportsDropdown, ListsTwoSortedSectionsAndCutsLongNames)
+{
+    ChromeDriver driver;
+    const QString endless = "Synchronised Long-Distance Mountain Orienteering";
+    driver.root->add<SportsDropdown>(true, sports() << NGB{.title = endless, .parasolara = true});
+    driver.wheel({100, 100}, -1);
+    driver.wait(3s);
+    EXPECT_THAT(driver.texts(),
+                ElementsAre("Aerials", "All Sports", "Rowing", "eRacing", "Boccia", "Goalball",
+                            testing::Truly([](const QString& text) { return text.endsWith("..."); })));
+    EXPECT_LT(driver.placeOf("Synchronised").right(), 302);
+}
+
+TEST(SportsDropdown, InTheBarRequestsOnlyAnotherSport)
+{
+    ChromeDriver driver;
+    const auto bar = driver.show<SubNavigationView, SubNavigationViewMediator>(
+        std::make_shared<SubNavigationView>("Sports"));
+    bar->addSportsDropdown(sports(), "r");
+    bar->onStageResize();
+    std::vector<PageRequest> bubbled;
+    driver.listen(*driver.root, NavigationEvent::REQUEST_PAGE,
+                  [&](const PageRequest& request) { bubbled.push_back(request); });
+
+    for (const bool isOpen : {true, false, true}) {
+        driver.tap(*driver.find<AthleteFilterSportDropdownButton>());
+        EXPECT_EQ(driver.shows("Rowing"), isOpen);
+    }
+    EXPECT_FALSE(driver.shows("All Sports"));
+    driver.saveScreenshot("sports-dropdown");
+    driver.tap("Rowing");
+    driver.tap("DropdownSectionDivider");
+    EXPECT_TRUE(bubbled.empty());
+
+    driver.tap("Aerials");
+    EXPECT_FALSE(driver.shows("Rowing"));
+    ASSERT_EQ(bubbled.size(), 1U);
+    EXPECT_EQ(bubbled[0].state, ApplicationStates::SPORTS_DETAILS);
+    EXPECT_EQ(bubbled[0].data->item<QString>(0), "a");
+    EXPECT_TRUE(driver.requests.empty()) << "the page relays it, so the bar must not";
+}
+
+} // namespace
+} // namespace korvessa

@@ -1,0 +1,336 @@
+#include "app/model/listings/AthleteFilterModel.h"
+#include "app/model/listings/ListingModels.h"
+#include "app/preloader/PreloaderView.h"
+#include "app/util/NativeText.h"
+#include "app/view/components/listings/ListingPaginationChiplets.h"
+#include "app/view/components/listings/template/AbstractListingItemView.h"
+#include "app/view/components/search/AthleteFilterButton.h"
+#include "content/local/LocalData.h"
+#include "platform/display/Bitmap.h"
+#include "support/AppDriver.h"
+
+#include <QUrl>
+
+namespace korvessa {
+namespace {
+
+using enum ApplicationStates;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Long enough for any page change, with its delays and its preloader.
+constexpr Duration kPageTurn = 3s;
+
+class ListingDriver : public AppDriver {
+public:
+    explicit ListingDriver(const QString& device = "tablet") : AppDriver(device) { launch(); }
+
+    /// One field of every tile on show.
+    QStringList listed(QString ListingItemVO::* field)
+    {
+        QStringList values;
+        for (const AbstractListingItemView* tile : findAll<AbstractListingItemView>()) {
+            values.append(tile->data().*field);
+        }
+        return values;
+    }
+
+    AbstractListingItemView& firstTile() { return *findAll<AbstractListingItemView>().at(0); }
+    ListingPaginationChiplets& dots() { return *findAll<ListingPaginationChiplets>().at(0); }
+
+    /// The lit dot, once whatever has been set off has ended.
+    int restingPage()
+    {
+        wait(kPageTurn);
+        return dots().current();
+    }
+
+    void go(const QString& button)
+    {
+        tap(button);
+        settle();
+    }
+
+    void typeIntoBox(const QString& text)
+    {
+        tap(*findAll<NativeText>().at(0));
+        type(text);
+    }
+
+    QStringList markedOptions()
+    {
+        QStringList labels;
+        for (const AthleteFilterButton* option : findAll<AthleteFilterButton>()) {
+            if (option->selected()) {
+                labels.append(option->label());
+            }
+        }
+        return labels;
+    }
+
+    /// Taps the first tile, and expects one request for `state` with the tile's `id`.
+    void expectFirstTileOpens(ApplicationStates state, QString ListingItemVO::* id)
+    {
+        const auto& requests = record(NavigationEvent::REQUEST_PAGE);
+        const QString expected = firstTile().data().*id;
+        const QPointF middle = inView(firstTile()).center();
+        drag(middle, middle + QPointF(6, 0));
+        EXPECT_THAT(requests, IsEmpty());
+
+        drag(middle, middle + QPointF(5, 0));
+        ASSERT_THAT(requests, SizeIs(1));
+        EXPECT_EQ(requests[0].state, state);
+        EXPECT_EQ(requests[0].transition, NavigationTransitionTypes::REPLACE);
+        EXPECT_EQ(requests[0].data->item<QString>(0), expected);
+    }
+};
+
+TEST(Listings, SportsTurnByArrowAndSwipeAndAreRemembered)
+{
+    ListingDriver app;
+    app.chooseFromMenu("SPORTS");
+    EXPECT_TRUE(app.shows("Solara Sports"));
+    QStringList sports = app.listed(&ListingItemVO::ngbTitle);
+    EXPECT_THAT(sports, SizeIs(12));
+
+    app.tap("nextPage");
+    EXPECT_EQ(app.restingPage(), 2);
+    sports += app.listed(&ListingItemVO::ngbTitle);
+    EXPECT_TRUE(std::ranges::is_sorted(sports));
+    app.swipe(+1);
+    EXPECT_EQ(app.restingPage(), 1);
+    for (const int page : {2, 3, 3}) {
+        app.swipe(-1);
+        EXPECT_EQ(app.restingPage(), page);
+    }
+
+    app.tap("PARASOLARA");
+    EXPECT_EQ(app.dots().total(), 2);
+    EXPECT_THAT(app.pageViews(), Contains("SPORTS_LISTING|Parasolara"));
+    app.chooseFromMenu("SETTINGS");
+    app.chooseFromMenu("SPORTS");
+    EXPECT_TRUE(app.shows("Parasolara Sports"));
+    EXPECT_EQ(app.dots().current(), 2);
+    app.tap("previousPage");
+    EXPECT_EQ(app.restingPage(), 1);
+    EXPECT_TRUE(app.shows("Goalball"));
+
+    app.turn();
+    app.wait(kPageTurn);
+    EXPECT_THAT(app.listed(&ListingItemVO::ngbTitle), SizeIs(10));
+    app.expectFirstTileOpens(SPORTS_DETAILS, &ListingItemVO::ngbID);
+}
+
+TEST(Listings, AthletesTurnByFlickAndAreRemembered)
+{
+    ListingDriver app("phone");
+    app.chooseFromMenu("2012 TEAM ARVANIA");
+    EXPECT_TRUE(app.shows("As of today June 21, 2012 these athletes"));
+    EXPECT_FALSE(app.shows("BACK"));
+    EXPECT_FALSE(app.firstTile().data().bm.isNull());
+    const QStringList firstPage = app.listed(&ListingItemVO::ahtleteID);
+    EXPECT_THAT(firstPage, SizeIs(8));
+
+    struct Stroke {
+        QPointF travel;
+        int page;
+    };
+    // Each stroke is made in ten steps; only the first sideways one counts.
+    for (const auto& [travel, page] : {Stroke{{110, 0}, 1},
+                                       {{-100, 0}, 1},
+                                       {{-110, 0}, 2},
+                                       {{-110, 0}, 3},
+                                       {{-110, 120}, 3},
+                                       {{110, 0}, 2}}) {
+        const QPointF start(240, 250);
+        app.drag(start, start + travel);
+        EXPECT_EQ(app.restingPage(), page) << travel.x() << ", " << travel.y();
+    }
+    EXPECT_NE(app.listed(&ListingItemVO::ahtleteID), firstPage);
+    EXPECT_FALSE(app.firstTile().data().bm.isNull());
+
+    app.tap("PARASOLARA");
+    EXPECT_TRUE(app.shows("2012 Arvanian Parasolara team"));
+    const QStringList parasolarans = app.listed(&ListingItemVO::ahtleteID);
+    app.wheel({240, 400}, -100);
+    app.wait(kPageTurn);
+    app.go("View Event Schedule");
+    EXPECT_EQ(app.state(), "EVENTS_SCHEDULE");
+    app.go("BACK");
+    EXPECT_EQ(app.listed(&ListingItemVO::ahtleteID), parasolarans);
+
+    // A flick whose page goes before its moment has come turns nothing.
+    app.drag({300, 250}, {200, 250}, 20ms, 0ms);
+    app.open({.state = ATHLETES_LISTING});
+    EXPECT_EQ(app.restingPage(), 2);
+    EXPECT_TRUE(app.shows("BACK"));
+    app.expectFirstTileOpens(ATHLETE_DETAILS, &ListingItemVO::ahtleteID);
+}
+
+TEST(Listings, AnAthleteSearchNarrowsTheListing)
+{
+    ListingDriver app;
+    // This sport sorts ahead of "All Sports", into the row that starts selected.
+    LocalData::api().writeNGBs({{.id = "aerials", .title = "Aerials"}});
+    app.chooseFromMenu("2012 TEAM ARVANIA");
+    const auto& filter = app.get<AthleteFilterModel>();
+    const QStringList everybody = app.listed(&ListingItemVO::athleteName);
+
+    app.go("Find an Athlete");
+    EXPECT_THAT(app.markedOptions(), ElementsAre("2012 Solara Qualified Athletes"));
+    app.typeIntoBox("nobody");
+    app.tap("All 2012 Parasolara Hopefuls");
+    app.go("BACK");
+    EXPECT_EQ(app.listed(&ListingItemVO::athleteName), everybody);
+
+    app.go("Find an Athlete");
+    app.typeIntoBox("RA vel");
+    app.tap("All Sports");
+    app.tap("Archery");
+    app.tap("All 2012 Solara Hopefuls");
+    app.go("Search");
+    EXPECT_THAT(app.listed(&ListingItemVO::athleteName), ElementsAre("Mira Velander"));
+    EXPECT_FALSE(filter.qualified);
+
+    app.go("Find an Athlete");
+    EXPECT_THAT(app.markedOptions(), ElementsAre("All 2012 Solara Hopefuls"));
+    app.tap("All Sports");
+    app.tap("Aerials");
+    app.tap("2012 Solara Qualified Athletes");
+    app.go("Search");
+    EXPECT_EQ(filter.ngbID, "aerials");
+    EXPECT_EQ(filter.athleteName, "");
+    app.tap("nextPage");
+    app.tap("PARASOLARA");
+    app.wait(kPageTurn);
+    EXPECT_THAT(app.listed(&ListingItemVO::athleteName), IsEmpty());
+
+    app.go("Find an Athlete");
+    EXPECT_THAT(app.markedOptions(), ElementsAre("All 2012 Parasolara Hopefuls"));
+    app.go("Search");
+    EXPECT_TRUE(filter.qualified && filter.parasolara);
+    EXPECT_THAT(app.listed(&ListingItemVO::athleteName), SizeIs(12));
+}
+
+TEST(Listings, TheAthleteSearchLeadsBackAfterAMenuChoice)
+{
+    ListingDriver app;
+    app.chooseFromMenu("2012 TEAM ARVANIA");
+    app.go("Find an Athlete");
+    app.chooseFromMenu("SPORTS");
+    app.back();
+    app.settle();
+    ASSERT_EQ(app.state(), "ATHLETE_SEARCH");
+
+    app.tap("All Sports");
+    app.tap("Boxing");
+    app.go("Search");
+    ASSERT_EQ(app.state(), "ATHLETES_LISTING");
+    EXPECT_THAT(app.listed(&ListingItemVO::ngbTitle), testing::AllOf(Contains("Boxing"), Each("Boxing")));
+}
+
+TEST(Listings, NewsTurnsBySwipeAndASearchStartsAtItsFirstPage)
+{
+    ListingDriver app;
+    app.chooseFromMenu("LATEST NEWS");
+    EXPECT_EQ(app.dots().total(), 4);
+    EXPECT_TRUE(app.shows("Posted on: Thu Jul 26, 2012"));
+    EXPECT_TRUE(app.firstTile().data().articleText.contains("to its feet. \"I looked"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bitmap>(app.firstTile().children().back())) << "its picture";
+
+    const PreloaderView& preloader = app.get<PreloaderView>();
+    app.swipe(+1);
+    EXPECT_FALSE(preloader.stage());
+    EXPECT_EQ(app.restingPage(), 1);
+    for (const int page : {2, 3}) {
+        app.swipe(-1);
+        app.wait(999ms);
+        EXPECT_TRUE(preloader.stage());
+        EXPECT_EQ(app.dots().current(), page - 1);
+        EXPECT_EQ(app.restingPage(), page);
+        EXPECT_FALSE(preloader.stage());
+    }
+    app.chooseFromMenu("SETTINGS");
+    app.chooseFromMenu("LATEST NEWS");
+    EXPECT_EQ(app.dots().current(), 3);
+
+    app.open({.state = APP_SEARCH});
+    app.go("BACK");
+    EXPECT_EQ(app.state(), "MY_TEAM_ARVANIA");
+    app.open({.state = APP_SEARCH});
+    app.typeIntoBox("books a place");
+    app.go("Search");
+    EXPECT_TRUE(app.shows("Search Results"));
+    EXPECT_EQ(app.dots().current(), 1);
+    EXPECT_EQ(app.listed(&ListingItemVO::articleTitle).filter("books a place").size(), 4);
+    app.expectFirstTileOpens(ARTICLE_DETAILS, &ListingItemVO::articleID);
+}
+
+TEST(Listings, ASwipeThatIsStillWaitingEndsWithItsPage)
+{
+    ListingDriver app;
+    app.chooseFromMenu("LATEST NEWS");
+    app.swipe(-1);
+    app.open({.state = SETTINGS});
+    app.wait(kPageTurn);
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_EQ(ArticleListingModel::api().currentPage, 1);
+}
+
+TEST(Listings, AnySearchTextTravelsAsOneSegmentOrFindsNothing)
+{
+    ListingDriver app("phone");
+    app.open({.state = APP_SEARCH});
+    for (const QString& text :
+         {QString(), QString(".."), QString("a/b?c#d%2F&e+ \"f\" '🏅'"), QString(20000, 'x')}) {
+        SCOPED_TRACE(qPrintable(text.left(40)));
+        app.server().clearRequests();
+        app.find<NativeText>()->setText(text);
+        app.go("Search");
+        ASSERT_EQ(app.state(), "SEARCH_RESULTS");
+        EXPECT_THAT(app.listed(&ListingItemVO::articleID), IsEmpty());
+        const auto requests = app.server().requests("/dataservice/");
+        EXPECT_TRUE(!requests.empty() || !text.contains('/'));
+        for (const DemoRequest& request : requests) {
+            EXPECT_EQ(request.path().section('/', 5), "1/8");
+            EXPECT_EQ(QUrl::fromPercentEncoding(request.path().section('/', 4, 4).toUtf8()), text);
+        }
+
+        app.swipe(-1);
+        app.go("Back");
+        ASSERT_EQ(app.state(), "APP_SEARCH");
+        EXPECT_EQ(app.find<NativeText>()->text(), "");
+    }
+}
+
+TEST(Listings, WorkWithNothingToList)
+{
+    AppDriver app;
+    app.server().setFault("/dataservice/", DemoFault::status(500));
+    app.launch();
+    for (const char* row : {"2012 TEAM ARVANIA", "LATEST NEWS"}) {
+        app.chooseFromMenu(row);
+        app.swipe(-1);
+        app.turn();
+        app.wait(kPageTurn);
+        EXPECT_FALSE(app.isBusy()) << row;
+        EXPECT_EQ(app.find<AbstractListingItemView>(), nullptr) << row;
+    }
+
+    QList<NGB> sports = LocalData::api().getNGBs();
+    for (NGB& sport : sports) {
+        sport.parasolara = true;
+    }
+    LocalData::api().writeNGBs(sports);
+    app.chooseFromMenu("SPORTS");
+    app.tap("nextPage");
+    EXPECT_EQ(app.find<AbstractListingItemView>(), nullptr);
+    app.tap("PARASOLARA");
+    EXPECT_TRUE(app.shows("Archery"));
+}
+
+} // namespace
+} // namespace korvessa
