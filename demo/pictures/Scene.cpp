@@ -45,7 +45,7 @@ Placing placeFigure(const Canvas& canvas, Framing framing)
     if (2 * canvas.edge() < Canvas::kHeight) {
         return {{0, 340}, 400}; // an upright picture gets a caption over its lower part
     }
-    return {{0, 500}, 600};
+    return {{0, 465}, 550};
 }
 
 void paintFigure(Canvas& canvas, const Light& light, const Discipline& discipline, Framing framing)
