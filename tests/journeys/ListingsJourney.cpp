@@ -232,6 +232,28 @@ TEST(Listings, TheAthleteSearchLeadsBackAfterAMenuChoice)
     EXPECT_THAT(app.listed(&ListingItemVO::ngbTitle), testing::AllOf(Contains("Boxing"), Each("Boxing")));
 }
 
+TEST(Listings, TheSearchBoxGivesWayToTheOpenMenu)
+{
+    ListingDriver app("phone");
+    app.open({.state = APP_SEARCH});
+    const NativeText& input = *app.find<NativeText>();
+    app.typeIntoBox("row");
+    app.tap("MENU");
+    app.wait(1s);
+    app.saveScreenshot("search-under-menu");
+    app.tap("MENU");
+    app.wait(1s);
+    app.typeIntoBox("ing");
+    EXPECT_EQ(input.text(), "rowing");
+
+    const auto& requests = app.record(NavigationEvent::REQUEST_PAGE);
+    app.tap("MENU");
+    app.wait(1s);
+    app.tap(QPointF(input.viewPort().right() - 1, input.viewPort().center().y()));
+    app.settle();
+    EXPECT_THAT(requests, SizeIs(1)) << "the row over the box takes the tap";
+}
+
 TEST(Listings, NewsTurnsBySwipeAndASearchStartsAtItsFirstPage)
 {
     ListingDriver app;

@@ -6,6 +6,7 @@
 #include "app/view/components/AlertButton.h"
 #include "app/view/components/BackButton.h"
 #include "app/view/components/search/SearchInputField.h"
+#include "platform/display/Stage.h"
 
 namespace korvessa {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kButtonGap = 10;
 
 constexpr double kInputInset = 20; // pixels
 /// The backdrop is dimmed into the navy beneath it, so that white text reads on its palest parts.
-constexpr double kBackdropAlpha = 0.35;
+constexpr double kBackdropAlpha = 0.3;
 
 } // namespace
 
@@ -32,6 +33,7 @@ SearchPageView::SearchPageView(const QString& header)
 {
     backdrop_->setAlpha(kBackdropAlpha);
     searchButton_->setScale(ScreenUtils::dpiScale());
+    input_->setBlendMode(BlendMode::Multiply);
     input_->setAutoCorrect(true);
     input_->setFontFamily("Arial");
     input_->setFontSize(static_cast<int>(dp(kFontSize)));
@@ -59,10 +61,30 @@ double SearchPageView::centredColumnX()
     return (ScreenUtils::applicationWidth() - SearchForm::columnWidth()) / 2;
 }
 
+void SearchPageView::didEnter()
+{
+    whileShown(stage()->on(DisplayEvent::CHILDREN_CHANGED,
+                           [this] { coverCheck_ = Clock::soon([this] { freezeInputWhileCovered(); }); }));
+}
+
+/// The native editor lies above the whole stage: left alone, it would show through the open menu and take
+/// the taps that are meant for a row.
+void SearchPageView::freezeInputWhileCovered()
+{
+    if (!isLive()) {
+        return;
+    }
+    const DisplayObject* topmost = stage()->hitTest(box_->stageBounds().center());
+    if (topmost && contains(*topmost)) {
+        input_->unfreeze();
+    } else {
+        input_->freeze();
+    }
+}
+
 void SearchPageView::willLeave()
 {
     input_->freeze();
-    input_->setBlendMode(BlendMode::Multiply);
 }
 
 QString SearchPageView::searchText() const

@@ -13,6 +13,7 @@ class SearchPageView : public SnapshotPageView {
 protected:
     explicit SearchPageView(const QString& header);
 
+    void didEnter() override;
     void willLeave() override;
 
     /// Adds a one-line text in the density's style `stem`.
@@ -31,12 +32,15 @@ protected:
     const DisplayObject& searchBox() const;
 
 private:
+    void freezeInputWhileCovered();
+
     DisplayObjectPtr backdrop_;
     std::shared_ptr<Sprite> backButton_;
     std::shared_ptr<Sprite> searchButton_;
     std::shared_ptr<TextField> header_;
     std::shared_ptr<SearchInputField> box_;
     std::shared_ptr<NativeText> input_;
+    Subscription coverCheck_;
 };
 
 } // namespace korvessa
