@@ -110,7 +110,8 @@ void MainContext::showAlert(const AlertContent& content)
 void MainContext::updateAlert(const AlertContent& content)
 {
     for (const auto& child : root_.children() | std::views::reverse) {
-        if (const auto alert = std::dynamic_pointer_cast<AlertDialog>(child); alert && alert->isOpen()) {
+        const auto alert = std::dynamic_pointer_cast<AlertDialog>(child);
+        if (alert && alert->isOpen() && alert->name() == content.name) {
             alert->fill(content);
             alert->update();
             return;

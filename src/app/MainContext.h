@@ -28,7 +28,7 @@ public:
     /// Puts the one preloader on top. It blocks input even when it is not visible.
     void showPreloader(bool visible);
     void showAlert(const AlertContent& content);
-    /// Refills the topmost open alert, if there is one.
+    /// Refills the topmost open alert of the same name, if there is one.
     void updateAlert(const AlertContent& content);
     void playVideo(const QString& path);
     void loadWebView(const QString& path);

@@ -4,9 +4,13 @@
 #include "app/controller/PageRequestQueue.h"
 #include "app/model/api/IApplicationStateModel.h"
 #include "app/preloader/PreloaderView.h"
+#include "app/service/twitter/TwitterAccount.h"
 #include "app/view/ContentContainerView.h"
+#include "demo/DemoAccounts.h"
+#include "platform/io/SecretStore.h"
 #include "platform/io/Settings.h"
 #include "platform/native/System.h"
+#include "platform/online/FacebookClient.h"
 
 namespace korvessa {
 namespace {
@@ -53,6 +57,20 @@ void AppDriver::launch()
 {
     start();
     settle();
+}
+
+void AppDriver::launchSignedIn(SignIns networks)
+{
+    if (networks.twitter) {
+        const QString reply = QString("oauth_token=%1&oauth_token_secret=%2&user_id=%3&screen_name=%4")
+                                  .arg(demo::kTwitterAccessToken, demo::kTwitterAccessSecret,
+                                       demo::kTwitterUserId, demo::kTwitterScreenName);
+        SecretStore::api().write(TwitterAccount::kRecordName, TwitterAccount::recordOf(reply));
+    }
+    if (networks.facebook) {
+        SecretStore::api().write(FacebookClient::kSecretName, demo::kFacebookUserToken);
+    }
+    launch();
 }
 
 bool AppDriver::isBusy()

@@ -14,6 +14,12 @@ class IApplicationStateModel;
 class Main;
 class PageView;
 
+/// The networks on which the demo's user is signed in.
+struct SignIns {
+    bool twitter = false;
+    bool facebook = false;
+};
+
 /// Drives the whole app against a demo server of its own, with empty storage.
 class AppDriver : public Driver {
 public:
@@ -28,6 +34,8 @@ public:
     void start();
     /// Starts it, and settles on the first page.
     void launch();
+    /// The same, with these sign-ins left by an earlier run: `launchSignedIn({.twitter = true})`.
+    void launchSignedIn(SignIns networks = {.twitter = true, .facebook = true});
 
     /// Waits until nothing has been under way for a moment: no start-up, no page request, no preloader.
     /// An alert that waits for an answer does not count.

@@ -10,6 +10,7 @@
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/VLTEvent.h"
 #include "app/controller/facebook/FacebookSignInCommands.h"
+#include "app/controller/social/SocialCommands.h"
 #include "app/controller/twitter/TwitterSignInCommands.h"
 #include "app/model/api/ILandingPageModel.h"
 #include "app/model/listings/AthleteFilterModel.h"
@@ -84,6 +85,18 @@ void ApplicationReadyCommand::mapCommands()
 
     commands.map<TwitterLoginCommand>(UserTwitterEvent::LOG_IN);
     commands.map<TwitterLogoutCommand>(UserTwitterEvent::LOG_OUT);
+
+    commands.map<TwitterShareCommand>(UserTwitterEvent::SHARE);
+    commands.map<TwitterReplyCommand>(UserTwitterEvent::REPLY);
+    commands.map<TwitterSendReplyCommand>(UserTwitterEvent::SEND_REPLY);
+    commands.map<TwitterRetweetCommand>(UserTwitterEvent::RETWEET);
+    commands.map<TwitterFavoriteCommand>(UserTwitterEvent::FAVORITE);
+    commands.map<FacebookShareCommand>(UserFacebookEvent::SHARE);
+    commands.map<FacebookCommentCommand>(UserFacebookEvent::COMMENT);
+    commands.map<FacebookCheerCommand>(UserFacebookEvent::CHEER);
+    commands.map<FacebookSendCommentCommand>(UserFacebookEvent::SEND_COMMENT);
+    commands.map<FacebookSendCheerCommand>(UserFacebookEvent::SEND_CHEER);
+    commands.map<FacebookTessaryCommand>(UserFacebookEvent::TESSARY);
 
     commands.map<ExitApplicationCommand>(NavigationEvent::EXIT);
 }

@@ -10,6 +10,7 @@
 #include "app/view/PageMediator.h"
 #include "app/view/PromoPageViewMediator.h"
 #include "app/view/SettingsPageViewMediator.h"
+#include "app/view/SocialDetailsPageViewMediator.h"
 #include "app/view/SportsListingPageView.h"
 #include "app/view/TwitterAuthPageViewMediator.h"
 
@@ -37,6 +38,8 @@ PageTable::PageTable(MediatorMap& mediators) : mediators_(mediators)
     add<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
     add<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});
     add<DonatePageView, DonatePageViewMediator>({DONATE});
+    add<SocialDetailsPageView, SocialDetailsPageViewMediator>(
+        {TWITTER_DETAILS, TWITTER_SHARE, FACEBOOK_DETAILS, FACEBOOK_SHARE});
     add<FacebookAuthPageView, FacebookAuthPageViewMediator>({FACEBOOK_AUTH});
     add<TwitterAuthPageView, TwitterAuthPageViewMediator>({TWITTER_AUTH});
 }

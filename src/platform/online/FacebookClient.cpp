@@ -17,7 +17,6 @@ namespace {
 
 using SessionOperation = Operation<const FacebookClient::Session&>;
 
-constexpr auto kSecretName = "facebook.korvessa";
 constexpr auto kAccessToken = "access_token";
 
 /// Empty, which no request accepts, when a segment is refused.

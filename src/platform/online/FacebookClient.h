@@ -26,6 +26,9 @@ struct FacebookSession {
 /// in the key store. Every operation answers exactly once, later, unless its handle is dropped first.
 class FacebookClient : public Singleton<FacebookClient> {
 public:
+    /// The name of the session's token in the key store.
+    static constexpr auto kSecretName = "facebook.korvessa";
+
     /// Nothing for a failure.
     using Session = std::optional<FacebookSession>;
     using SessionAnswer = std::function<void(const Session&)>;

@@ -21,11 +21,14 @@ struct AlertContent {
     QString successMessage;
     bool autoClose = false;
     Action autoCloseFunction;
+    /// Lets an update find this alert among others. It is not shown.
+    QString name;
 };
 
 struct AlertEvent : EventOf<AlertEvent>, AlertContent {
     static constexpr Type SHOW_ALERT{"SHOW_ALERT"};
-    /// Refills the topmost open alert, and is dropped when there is none.
+    /// Refills the topmost open alert of the same `name`, whatever lies above it, and is dropped when there
+    /// is none.
     static constexpr Type UPDATE_ALERT{"UPDATE_ALERT"};
 
     AlertEvent(Type type, AlertContent content, Bubbles bubbles = Bubbles::No)

@@ -53,6 +53,7 @@ AlertDialog::AlertDialog()
 
 void AlertDialog::fill(const AlertContent& content)
 {
+    setName(content.name);
     setTitle(content.title);
     setMessage(content.message);
     if (!content.btn1Label.isEmpty()) {

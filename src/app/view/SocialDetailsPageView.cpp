@@ -1,0 +1,203 @@
+#include "app/view/SocialDetailsPageView.h"
+
+#include "app/controller/events/AlertEvent.h"
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/fonts/VLTTextField.h"
+#include "app/model/PageKeys.h"
+#include "app/util/NativeText.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/BackButton.h"
+#include "app/view/components/compose/SocialCommentComponent.h"
+#include "app/view/components/compose/SocialDetailsComponent.h"
+#include "platform/controls/Tap.h"
+#include "platform/display/Artwork.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
+#include "platform/display/Stage.h"
+#include "platform/motion/Clock.h"
+#include "platform/text/TextField.h"
+
+namespace korvessa {
+namespace {
+
+/// In 16-bit units of text.
+constexpr int kLongestTweet = 140;
+constexpr int kFieldLines = 3;
+constexpr double kPressedAlpha = 0.6;
+constexpr double kCounterAlpha = 0.5;
+
+constexpr QPointF kTabletBackPlace(10, 35); ///< in pixels
+
+// In dp.
+constexpr QPointF kPhoneBackPlace(10, 10);
+constexpr double kFieldFontSize = 15;
+constexpr double kPhoneFieldWidth = 197;
+
+// In dp, from the comment box's corner.
+constexpr QPointF kFieldPlace(73, 72);
+constexpr QPointF kCounterPlace = kFieldPlace + QPointF(-5, 71);
+constexpr QPointF kPhoneSendPlace(216.5, 151.5);
+
+QString titleFor(const SocialItem& item)
+{
+    const auto* post = std::get_if<StatusVO>(&item);
+    if (!post) {
+        return "Reply";
+    }
+    return post->isCheer ? "Cheer" : "Comment";
+}
+
+} // namespace
+
+void SocialDetailsPageView::build()
+{
+    const auto* tweet = data().at<TweetVO>(0);
+    item_ = tweet ? SocialItem(*tweet) : SocialItem(data().item<StatusVO>(0));
+
+    background_ = add<Bitmap>();
+    card_ = add<SocialDetailsComponent>(item_);
+    commentBox_ = add<SocialCommentComponent>(titleFor(item_), data().value(PageKeys::USERS_IMAGE));
+
+    backButton_ = add<BackButton>();
+    listen(*backButton_, PointerEvent::PRESS, [this] { leave(); });
+
+    sendButton_ = add<Sprite>();
+    sendButton_->add<Artwork>("SendButton", ScreenUtils::dpiScale());
+    own(onTap(*sendButton_, [this] { send(); }, {.pressedAlpha = kPressedAlpha}));
+
+    counter_ = VLTTextField::create();
+    counter_->setAlpha(kCounterAlpha);
+    counter_->setVisible(isTwitter());
+    addChild(counter_);
+}
+
+void SocialDetailsPageView::willEnter()
+{
+    const QString prefix = replyUsername();
+    const int caret = static_cast<int>(prefix.size());
+    field_ = add<NativeText>(kFieldLines);
+    field_->setAutoCorrect(true);
+    field_->setFontFamily("Arial");
+    field_->setFontSize(qRound(dp(kFieldFontSize)));
+    field_->setWidth(dp(kPhoneFieldWidth + SocialCommentComponent::extraWidth()));
+    field_->setText(keptText_.isEmpty() ? prefix : keptText_);
+    field_->selectRange(caret, caret);
+    updateCounter();
+
+    whileShown(field_->on(TextInputEvent::CHANGE, [this] { updateCounter(); }));
+    // Only its picture can slide in with the page.
+    whileShown(field_->on(DisplayEvent::ADDED_TO_STAGE, [this] { field_->freeze(); }));
+}
+
+void SocialDetailsPageView::layOut()
+{
+    const double scale = ScreenUtils::dpiScale();
+    const QSize screen = ScreenUtils::applicationSize();
+    drawBackground();
+    backButton_->moveTo(ScreenUtils::isTablet() ? kTabletBackPlace : kPhoneBackPlace * scale);
+
+    const double overlap = dp(SocialCommentComponent::kOverlap);
+    const double groupHeight = card_->height() + commentBox_->height() - overlap;
+    card_->moveTo(qRound((screen.width() - card_->width()) / 2), qRound((screen.height() - groupHeight) / 2));
+    commentBox_->moveTo(qRound((screen.width() - commentBox_->width()) / 2), card_->bottom() - overlap);
+
+    const QPointF box = commentBox_->position();
+    field_->moveTo(box + kFieldPlace * scale);
+    counter_->moveTo(box + kCounterPlace * scale);
+    sendButton_->moveTo(box + (kPhoneSendPlace + QPointF(SocialCommentComponent::extraWidth(), 0)) * scale);
+}
+
+void SocialDetailsPageView::didEnter()
+{
+    whileShown(stage()->on(DisplayEvent::CHILDREN_CHANGED,
+                           [this] { coverCheck_ = Clock::soon([this] { freezeFieldWhileCovered(); }); }));
+    freezeFieldWhileCovered();
+    field_->assignFocus();
+}
+
+void SocialDetailsPageView::willLeave()
+{
+    coverCheck_.cancel();
+    keptText_ = field_->text();
+    field_->freeze();
+}
+
+void SocialDetailsPageView::onTransitionOutComplete()
+{
+    std::exchange(field_, nullptr)->removeFromParent();
+    background_->setImage({});
+}
+
+void SocialDetailsPageView::drawBackground()
+{
+    const QSizeF screen = ScreenUtils::applicationSize();
+    clearGraphics();
+    fillRect({{}, screen}, Qt::white);
+    Artwork rings("SolaraRings");
+    rings.scaleToWidth(screen.width());
+    background_->setImage(drawToBitmap(rings, {screen.width(), std::min(rings.height(), screen.height())},
+                                       Qt::white, rings.transform()));
+}
+
+void SocialDetailsPageView::freezeFieldWhileCovered()
+{
+    const DisplayObject* topmost = stage()->hitTest(field_->viewPort().center());
+    if (topmost && contains(*topmost)) {
+        field_->unfreeze();
+    } else {
+        field_->freeze();
+    }
+}
+
+void SocialDetailsPageView::updateCounter()
+{
+    VLTTextField::setText(*counter_, densityStyle("tweetText").text(QString::number(charactersLeft())));
+}
+
+void SocialDetailsPageView::send()
+{
+    const QString text = field_->text();
+    if (text.isEmpty() || text == replyUsername()) {
+        refuse("Please enter your reply.");
+    } else if (const auto* post = std::get_if<StatusVO>(&item_)) {
+        UserFacebookEvent request(post->isCheer ? UserFacebookEvent::SEND_CHEER
+                                                : UserFacebookEvent::SEND_COMMENT);
+        request.post = *post;
+        request.statusUpdateMessage = text;
+        dispatch(request);
+    } else if (charactersLeft() < 0) {
+        refuse("Your reply exceeds 140 characters.");
+    } else {
+        UserTwitterEvent request(UserTwitterEvent::SEND_REPLY);
+        request.tweet = std::get<TweetVO>(item_);
+        request.statusUpdateMessage = text;
+        dispatch(request);
+    }
+}
+
+void SocialDetailsPageView::refuse(const QString& reason)
+{
+    dispatch(
+        AlertEvent(AlertEvent::SHOW_ALERT,
+                   {.title = isTwitter() ? "Twitter" : "Facebook", .message = reason, .btn1Label = "Close"}));
+}
+
+void SocialDetailsPageView::leave()
+{
+    if (isLive()) {
+        goBack();
+    }
+}
+
+QString SocialDetailsPageView::replyUsername() const
+{
+    return isTwitter() ? '@' + std::get<TweetVO>(item_).userText : QString();
+}
+
+qsizetype SocialDetailsPageView::charactersLeft() const
+{
+    return kLongestTweet - field_->text().size();
+}
+
+} // namespace korvessa

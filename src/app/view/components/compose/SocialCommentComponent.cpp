@@ -1,0 +1,87 @@
+#include "app/view/components/compose/SocialCommentComponent.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/util/ScreenUtils.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Colour.h"
+#include "platform/text/TextField.h"
+
+#include <QPainterPath>
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr QSizeF kPhoneSize(300, 192);
+constexpr double kTabletExtraWidth = 200;
+constexpr QPointF kTitlePlace(21, 37);
+constexpr QPointF kPicturePlace(23, 69);
+constexpr double kPictureWidth = 36;
+constexpr QRectF kPhoneFrame(69, 69, 207, 66);
+constexpr double kFrameCorner = 5;
+
+/// A speech bubble that points up at the card. It is drawn, so that its corners keep their shape at any
+/// width.
+class CommentBoxBackground : public Shape {
+public:
+    explicit CommentBoxBackground(QSizeF size)
+    {
+        constexpr double kBodyTop = 26;
+        constexpr double kPointer = 14;
+        constexpr double kRadius = 10;
+        constexpr QColor kFill = rgb(0xDCEAF5);
+
+        fillRect({{}, size}, Qt::transparent);
+        QPainterPath bubble;
+        bubble.addRoundedRect(0, kBodyTop, size.width(), size.height() - kBodyTop, kRadius, kRadius);
+        const double middle = size.width() / 2;
+        QPainterPath pointer({middle - kPointer, kBodyTop + 1});
+        pointer.lineTo(middle, kBodyTop + 1 - kPointer);
+        pointer.lineTo(middle + kPointer, kBodyTop + 1);
+        drawPath(bubble, kFill);
+        drawPath(pointer, kFill);
+    }
+};
+
+class InputFieldBackground : public Shape {
+public:
+    InputFieldBackground(int x, int y, int width, int height, int corner)
+    {
+        constexpr QColor kOutline = rgb(0xCCCCCC);
+        constexpr double kPixelCentre = 0.5;
+        fillRoundedRect(QRectF(x + kPixelCentre, y + kPixelCentre, width, height), corner / 2.0, Qt::white,
+                        QPen(kOutline, 1));
+    }
+};
+
+int pixels(double length)
+{
+    return static_cast<int>(dp(length));
+}
+
+} // namespace
+
+SocialCommentComponent::SocialCommentComponent(const QString& title, const QImage& usersImage)
+{
+    const double scale = ScreenUtils::dpiScale();
+    add<CommentBoxBackground>(kPhoneSize + QSizeF(extraWidth(), 0))->setScale(scale);
+
+    const auto titleField = VLTTextField::create(densityStyle("tweetText").text(title));
+    titleField->moveTo(kTitlePlace * scale);
+    addChild(titleField);
+
+    const auto picture = add<Bitmap>(usersImage);
+    picture->scaleToWidth(dp(kPictureWidth));
+    picture->moveTo(kPicturePlace * scale);
+
+    add<InputFieldBackground>(pixels(kPhoneFrame.x()), pixels(kPhoneFrame.y()),
+                              pixels(kPhoneFrame.width() + extraWidth()), pixels(kPhoneFrame.height()),
+                              pixels(kFrameCorner));
+}
+
+double SocialCommentComponent::extraWidth()
+{
+    return ScreenUtils::isTablet() ? kTabletExtraWidth : 0;
+}
+
+} // namespace korvessa

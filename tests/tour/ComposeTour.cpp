@@ -1,0 +1,42 @@
+#include "app/model/SocialItem.h"
+#include "demo/DemoAccounts.h"
+#include "platform/online/FacebookClient.h"
+#include "tour/Tour.h"
+
+namespace korvessa {
+namespace {
+
+TEST_P(Tour, Compose)
+{
+    driver.launchSignedIn();
+    const QString picture = FacebookClient::imageUrl(demo::kFacebookUserId);
+
+    const TweetVO tweet{
+        .tweetText = "Three races, three wins and the wind still rising. Thank you to everyone who came "
+                     "down to the harbour today! @ArvaniaSailing #TeamArvania",
+        .userText = "MiraOnTheWater",
+        .timeText = "12 minutes ago",
+        .avatar = picture};
+    driver.open({.state = ApplicationStates::TWITTER_DETAILS, .data = PageData::of(tweet)});
+    driver.type(" What a day! See you in Solara.");
+    driver.wait(0ms);
+    shoot("compose-reply");
+    driver.tap("RetweetButton");
+    driver.wait(1s);
+    shoot("compose-retweet");
+    driver.tap("No");
+    driver.wait(1s);
+
+    const StatusVO page{.statusText =
+                            QString("Training hard for Solara, one early morning at a time. ").repeated(6),
+                        .userText = "Wilhelmina Featherstonehaugh",
+                        .timeText = "Likes: 12840",
+                        .avatar = picture,
+                        .isCheer = true};
+    driver.open({.state = ApplicationStates::FACEBOOK_DETAILS, .data = PageData::of(page)});
+    driver.type(QString("All of Arvania is behind you! ").repeated(4));
+    shoot("compose-cheer");
+}
+
+} // namespace
+} // namespace korvessa
