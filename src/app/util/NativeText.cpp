@@ -2,6 +2,8 @@
 
 #include "app/util/Palette.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/motion/Clock.h"
 #include "platform/text/TextField.h"
 
 namespace korvessa {
@@ -93,6 +95,23 @@ void NativeText::unfreeze()
         std::exchange(snapshot_, nullptr)->removeFromParent();
         layOut();
     }
+}
+
+Subscription NativeText::freezeWhileCovered(const Sprite& page)
+{
+    const auto check = [this, &page] {
+        const DisplayObject* topmost = stage()->hitTest(viewPort().center());
+        if (topmost && page.contains(*topmost)) {
+            unfreeze();
+        } else {
+            freeze();
+        }
+    };
+    check();
+    // An overlay takes its size only after it has been added.
+    return stage()->on(DisplayEvent::CHILDREN_CHANGED, [check, pending = std::make_shared<Subscription>()] {
+        *pending = Clock::soon(check);
+    });
 }
 
 QRect NativeText::viewPort() const

@@ -6,7 +6,6 @@
 #include "app/view/components/AlertButton.h"
 #include "app/view/components/BackButton.h"
 #include "app/view/components/search/SearchInputField.h"
-#include "platform/display/Stage.h"
 
 namespace korvessa {
 namespace {
@@ -63,23 +62,7 @@ double SearchPageView::centredColumnX()
 
 void SearchPageView::didEnter()
 {
-    whileShown(stage()->on(DisplayEvent::CHILDREN_CHANGED,
-                           [this] { coverCheck_ = Clock::soon([this] { freezeInputWhileCovered(); }); }));
-}
-
-/// The native editor lies above the whole stage: left alone, it would show through the open menu and take
-/// the taps that are meant for a row.
-void SearchPageView::freezeInputWhileCovered()
-{
-    if (!isLive()) {
-        return;
-    }
-    const DisplayObject* topmost = stage()->hitTest(box_->stageBounds().center());
-    if (topmost && contains(*topmost)) {
-        input_->unfreeze();
-    } else {
-        input_->freeze();
-    }
+    whileShown(input_->freezeWhileCovered(*this));
 }
 
 void SearchPageView::willLeave()

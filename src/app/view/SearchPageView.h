@@ -32,15 +32,12 @@ protected:
     const DisplayObject& searchBox() const;
 
 private:
-    void freezeInputWhileCovered();
-
     DisplayObjectPtr backdrop_;
     std::shared_ptr<Sprite> backButton_;
     std::shared_ptr<Sprite> searchButton_;
     std::shared_ptr<TextField> header_;
     std::shared_ptr<SearchInputField> box_;
     std::shared_ptr<NativeText> input_;
-    Subscription coverCheck_;
 };
 
 } // namespace korvessa

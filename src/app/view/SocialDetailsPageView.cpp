@@ -14,8 +14,6 @@
 #include "platform/display/Artwork.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
-#include "platform/display/Stage.h"
-#include "platform/motion/Clock.h"
 #include "platform/text/TextField.h"
 
 namespace korvessa {
@@ -110,15 +108,12 @@ void SocialDetailsPageView::layOut()
 
 void SocialDetailsPageView::didEnter()
 {
-    whileShown(stage()->on(DisplayEvent::CHILDREN_CHANGED,
-                           [this] { coverCheck_ = Clock::soon([this] { freezeFieldWhileCovered(); }); }));
-    freezeFieldWhileCovered();
+    whileShown(field_->freezeWhileCovered(*this));
     field_->assignFocus();
 }
 
 void SocialDetailsPageView::willLeave()
 {
-    coverCheck_.cancel();
     keptText_ = field_->text();
     field_->freeze();
 }
@@ -138,16 +133,6 @@ void SocialDetailsPageView::drawBackground()
     rings.scaleToWidth(screen.width());
     background_->setImage(drawToBitmap(rings, {screen.width(), std::min(rings.height(), screen.height())},
                                        Qt::white, rings.transform()));
-}
-
-void SocialDetailsPageView::freezeFieldWhileCovered()
-{
-    const DisplayObject* topmost = stage()->hitTest(field_->viewPort().center());
-    if (topmost && contains(*topmost)) {
-        field_->unfreeze();
-    } else {
-        field_->freeze();
-    }
 }
 
 void SocialDetailsPageView::updateCounter()

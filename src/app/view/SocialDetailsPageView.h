@@ -28,8 +28,6 @@ private:
     void willLeave() override;
 
     void drawBackground();
-    /// The native field would show through an alert or a web page, so it gives way to its picture under them.
-    void freezeFieldWhileCovered();
     void updateCounter();
     void send();
     void refuse(const QString& reason);
@@ -50,7 +48,6 @@ private:
     std::shared_ptr<TextField> counter_;
     std::shared_ptr<NativeText> field_;
     QString keptText_;
-    Subscription coverCheck_;
 };
 
 } // namespace korvessa
