@@ -18,7 +18,33 @@ Q_LOGGING_CATEGORY(httpLog, "korvessa.http", QtWarningMsg)
 constexpr qint64 kLongestBody = 64LL * 1024 * 1024;
 
 struct Network : Singleton<Network> {
-    QNetworkAccessManager manager;
+    QNetworkAccessManager reads;
+    /// A post is not tried again, so it must not be given a kept connection, which may have gone stale.
+    QNetworkAccessManager posts;
+};
+
+/// When a connection closes without an answer, Qt quietly sends the request again, which would double a post
+/// that had arrived. It does not if the body cannot be rewound.
+class OneTimeBody final : public QIODevice {
+public:
+    explicit OneTimeBody(QByteArray bytes) : unread_(std::move(bytes)) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return unread_.size() + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 room) override
+    {
+        const qint64 count = std::min<qint64>(room, unread_.size());
+        std::copy_n(unread_.constData(), count, data);
+        unread_.remove(0, count);
+        return count;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray unread_;
 };
 
 class Request : public Operation<const Body&> {
@@ -98,7 +124,7 @@ Subscription get(const QString& address, Answer answer)
         return refuse(std::move(answer));
     }
     const QNetworkRequest request((QUrl(address)));
-    return Subscription(std::make_shared<Request>(std::move(answer), Network::api().manager.get(request)));
+    return Subscription(std::make_shared<Request>(std::move(answer), Network::api().reads.get(request)));
 }
 
 Subscription post(const QString& address, const Parameters& form, Answer answer)
@@ -106,9 +132,14 @@ Subscription post(const QString& address, const Parameters& form, Answer answer)
     if (!WebAddress::isWeb(address)) {
         return refuse(std::move(answer));
     }
+    auto* body = new OneTimeBody(WebAddress::query(form).toLatin1());
     QNetworkRequest request((QUrl(address)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = Network::api().manager.post(request, WebAddress::query(form).toLatin1());
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->bytesAvailable());
+    request.setRawHeader("Connection", "close");
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QNetworkReply* reply = Network::api().posts.post(request, body);
+    body->setParent(reply);
     return Subscription(std::make_shared<Request>(std::move(answer), reply));
 }
 

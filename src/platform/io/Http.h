@@ -22,7 +22,7 @@ using Answer = std::function<void(const Body&)>;
 
 Subscription get(const QString& address, Answer answer);
 
-/// Sends `form` as the body, which is empty without one.
+/// Sends `form` as the body, which is empty without one. A post is sent at most once.
 Subscription post(const QString& address, const Parameters& form, Answer answer);
 
 } // namespace korvessa::Http

@@ -38,6 +38,22 @@ TEST_F(HttpTest, EveryFailureAnswersOnceAndLater)
     }
 }
 
+TEST_F(HttpTest, APostArrivesWholeAndOnceAlsoWhenItsConnectionCloses)
+{
+    for (const Parameters& form : {Parameters(), Parameters{{"message", "Go!"}}}) {
+        // A server of its own, because Qt counts its retries for each host and port.
+        DemoServer server({.athletes = kFewAthletes});
+        server.setFault("/", DemoFault::drop());
+        answers_.clear();
+        const Subscription request = Http::post(server.origin() + "/post", form,
+                                                [this](const Http::Body& body) { answers_.push_back(body); });
+        settle();
+        EXPECT_THAT(answers_, ElementsAre(std::nullopt));
+        ASSERT_EQ(server.requests().size(), 1);
+        EXPECT_TRUE(server.requests().front().body == WebAddress::query(form).toLatin1());
+    }
+}
+
 TEST_F(HttpTest, ASlowAnswerArrivesWithinTheTimeOut)
 {
     server_.setFault("/", DemoFault::stall());
