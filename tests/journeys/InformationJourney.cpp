@@ -160,5 +160,21 @@ TEST_F(SettingsPage, TheResetRunsAfterItsAlertEvenIfThePageHasGone)
     EXPECT_FALSE(driver.get<IUserFacebookModel>().isLoggedIn());
 }
 
+TEST_F(SettingsPage, TheResetAlsoForgetsASessionThatCouldNotBeRestored)
+{
+    driver.server().setFault("/me", DemoFault::status(503));
+    driver.launchSignedIn();
+    ASSERT_FALSE(driver.get<IUserFacebookModel>().isLoggedIn());
+    driver.chooseFromMenu("SETTINGS");
+    driver.tap("Reset");
+    driver.wait(1s);
+    driver.tap("Continue");
+    driver.wait(3s);
+
+    driver.server().clearFaults();
+    driver.launch();
+    EXPECT_FALSE(driver.get<IUserFacebookModel>().isLoggedIn());
+}
+
 } // namespace
 } // namespace korvessa

@@ -4,6 +4,7 @@
 #include "app/model/api/ILandingPageModel.h"
 #include "app/model/schedule/EventScheduleCollection.h"
 #include "app/model/values/StringVO.h"
+#include "app/service/IConfigService.h"
 #include "content/local/LocalData.h"
 #include "support/AppDriver.h"
 
@@ -120,6 +121,16 @@ TEST(Startup, UsesTheDownloadedConfigurationOnlyWhenItIsNewerAndSound)
         EXPECT_EQ(today.value().ngbName == "Remote", each.chosen == newer);
         EXPECT_EQ(ApplicationSettings::hasTessary, each.chosen != newer);
     }
+}
+
+TEST(Startup, SaysSoWhenNoConfigurationCanBeRead)
+{
+    AppDriver driver("phone");
+    driver.server().setFault("/", DemoFault::garbage());
+    driver.start();
+    driver.get<IConfigService>().loadConfig(driver.server().origin() + '/', "missing/", "missing.xml");
+
+    EXPECT_TRUE(driver.waitForText("Its configuration could not be read"));
 }
 
 TEST(Startup, SaysSoWhenTheStyleSheetCannotBeRead)

@@ -7,6 +7,7 @@
 #include "app/model/facebook/IUserFacebookModel.h"
 #include "app/model/twitter/IUserTwitterModel.h"
 #include "content/local/LocalData.h"
+#include "platform/online/FacebookClient.h"
 
 namespace korvessa {
 namespace {
@@ -15,6 +16,9 @@ void reset(Context& app)
 {
     if (app.injector().get<IUserFacebookModel>().isLoggedIn()) {
         app.bus().dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
+    } else {
+        // A stored session that Facebook could not confirm at this start would come back at the next.
+        FacebookClient::api().logout();
     }
     if (app.injector().get<IUserTwitterModel>().isLoggedIn()) {
         app.bus().dispatch(UserTwitterEvent(UserTwitterEvent::LOG_OUT));
