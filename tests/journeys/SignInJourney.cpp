@@ -199,6 +199,19 @@ TEST_F(SignIn, AnAccessErrorShowsOnThePageUntilTheUserLeaves)
     expectReturn();
 }
 
+TEST_F(SignIn, TheWebViewGivesWayToAnAlert)
+{
+    open(TWITTER_AUTH);
+    driver.context().bus().dispatch(NavigationEvent(NavigationEvent::EXIT));
+    driver.wait(1s);
+    EXPECT_TRUE(view->capture().isNull());
+
+    driver.tap("No");
+    driver.wait(1s);
+    EXPECT_FALSE(driver.shows("Are you sure"));
+    EXPECT_FALSE(view->capture().isNull());
+}
+
 TEST_F(SignIn, TheWebViewFillsThePageBelowTheBarAlsoAfterATurn)
 {
     open(TWITTER_AUTH);

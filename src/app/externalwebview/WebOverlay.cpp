@@ -4,6 +4,7 @@
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/BackButton.h"
+#include "platform/controls/CoverWatch.h"
 #include "platform/controls/Tap.h"
 #include "platform/display/Stage.h"
 
@@ -30,6 +31,7 @@ void WebOverlay::open(const QString& buttonLabel, double buttonScale)
         layOut();
         showNativeView();
     });
+    own(watchCover(*this, [this](bool isCovered) { nativeView_.setCovered(isCovered); }));
 }
 
 void WebOverlay::showNativeView()

@@ -39,6 +39,7 @@ PreloaderView::PreloaderView()
     const auto rings = spinner_->add<Artwork>("LoadingSpinner");
     rings->moveTo(-rings->bounds().center());
 
+    setTouchEnabled(false); // so that no native view gives way to it
     Pop::shrink(*this);
 }
 

@@ -1,9 +1,8 @@
 #include "app/util/NativeText.h"
 
 #include "app/util/Palette.h"
+#include "platform/controls/CoverWatch.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Stage.h"
-#include "platform/motion/Clock.h"
 #include "platform/text/TextField.h"
 
 namespace korvessa {
@@ -99,19 +98,7 @@ void NativeText::unfreeze()
 
 Subscription NativeText::freezeWhileCovered(const Sprite& page)
 {
-    const auto check = [this, &page] {
-        const DisplayObject* topmost = stage()->hitTest(viewPort().center());
-        if (topmost && page.contains(*topmost)) {
-            unfreeze();
-        } else {
-            freeze();
-        }
-    };
-    check();
-    // An overlay takes its size only after it has been added.
-    return stage()->on(DisplayEvent::CHILDREN_CHANGED, [check, pending = std::make_shared<Subscription>()] {
-        *pending = Clock::soon(check);
-    });
+    return watchCover(page, [this](bool isCovered) { isCovered ? freeze() : unfreeze(); });
 }
 
 QRect NativeText::viewPort() const

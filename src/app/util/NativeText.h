@@ -39,9 +39,8 @@ public:
     /// Shows a picture in place of the editor, which can slide with a page and be covered.
     void freeze();
     void unfreeze();
-    /// The editor lies above the whole stage, where it would show through a menu or an alert and take their
-    /// touches. Until the handle is dropped, it is frozen exactly while something lies over it that is no
-    /// part of `page`. The field must be on the stage, and outlive the handle.
+    /// Until the handle is dropped, the field is frozen exactly while something covers `page`, which holds
+    /// it. The field must be on the stage, and outlive the handle.
     Subscription freezeWhileCovered(const Sprite& page);
 
     /// The editor's rectangle on the stage.

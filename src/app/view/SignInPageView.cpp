@@ -3,6 +3,7 @@
 #include "app/fonts/VLTTextField.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/subnav/SubNavigationView.h"
+#include "platform/controls/CoverWatch.h"
 #include "platform/controls/Tap.h"
 #include "platform/native/NativeWebView.h"
 
@@ -54,6 +55,7 @@ void SignInPageView::didEnter()
 {
     webView_ = std::make_shared<NativeWebView>(*stage(), NativeWebView::Profile::SignIn);
     placeWebView();
+    whileShown(watchCover(*this, [view = webView_](bool isCovered) { view->setCovered(isCovered); }));
     startSignIn(webView_);
 }
 

@@ -26,7 +26,7 @@ public:
     {
         view_->setPage(&page_);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
-        view_.place(owner.viewPort_);
+        view_.place(owner.shownArea());
 
         QObject::connect(&page_, &WebPage::loadingChanged, &connections_,
                          [this](const QWebEngineLoadingInfo& info) { onLoadingChanged(info.status()); });
@@ -151,8 +151,14 @@ void NativeWebView::setViewPort(const QRect& viewPort)
 {
     viewPort_ = viewPort;
     if (browser_) {
-        browser_->view().place(viewPort);
+        browser_->view().place(shownArea());
     }
+}
+
+void NativeWebView::setCovered(bool isCovered)
+{
+    isCovered_ = isCovered;
+    setViewPort(viewPort_);
 }
 
 void NativeWebView::loadURL(const QUrl& url)

@@ -47,6 +47,8 @@ public:
     /// Where the view shows, in stage coordinates. An empty rectangle hides it.
     QRect viewPort() const { return viewPort_; }
     void setViewPort(const QRect& viewPort);
+    /// A covered view is hidden, whatever its view port, so that what is drawn there can be seen and touched.
+    void setCovered(bool isCovered);
 
     /// An address that is not http or https is not loaded and reports `FAILED`.
     void loadURL(const QUrl& url);
@@ -73,11 +75,13 @@ private:
 
     /// The browser, made on first use; null once the view is disposed of.
     Browser* browser();
+    QRect shownArea() const { return isCovered_ ? QRect() : viewPort_; }
     void report(NativeWebViewEvent::Type type, const QUrl& location);
 
     Stage* stage_;
     Profile profile_;
     QRect viewPort_;
+    bool isCovered_ = false;
     std::unique_ptr<Browser> browser_;
 };
 

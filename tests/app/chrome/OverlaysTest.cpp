@@ -1,5 +1,6 @@
 #include "app/chrome/ChromeDriver.h"
 #include "app/externalwebview/WebView.h"
+#include "app/preloader/PreloaderViewMediator.h"
 #include "app/video/VideoPlayer.h"
 #include "demo/DemoServer.h"
 
@@ -56,6 +57,19 @@ TEST_F(WebViewTest, ShowsTheFirstPageAtHalfZoomAndKeysWalkBackUntilItCloses)
     EXPECT_EQ(heard, (QStringList{"show", "hide"}));
 }
 
+TEST_F(WebViewTest, ThePageGivesWayToWhatComesOverItButNotToThePreloader)
+{
+    open(server.origin() + "/first");
+    show<PreloaderView, PreloaderViewMediator>(std::make_shared<PreloaderView>());
+    wait(1s);
+    ASSERT_TRUE(comesToShow(*this, {5, 104}, Qt::green));
+
+    const auto cover = root->add<Sprite>(QSizeF(2000, 2000), Qt::blue);
+    EXPECT_TRUE(comesToShow(*this, {5, 104}, Qt::blue));
+    cover->removeFromParent();
+    EXPECT_TRUE(comesToShow(*this, {5, 104}, Qt::green));
+}
+
 TEST_F(WebViewTest, AKeyClosesAPageThatIsStillLoading)
 {
     server.setFault("/first", DemoFault::stall());
@@ -69,8 +83,11 @@ TEST_F(WebViewTest, AKeyClosesAPageThatIsStillLoading)
 TEST_F(WebViewTest, APageThatFailsOrIsRefusedSaysSoAndClosesByTouch)
 {
     server.setFault("/first", DemoFault::drop());
-    for (const QString& url :
-         QStringList{server.origin() + "/first", "file:///etc/passwd", "javascript:1", ""}) {
+    server.setFault("/missing", DemoFault::status(404));
+    server.setFault("/broken", DemoFault::answer(kPage, 500));
+    const QString origin = server.origin();
+    for (const QString& url : QStringList{origin + "/first", origin + "/missing", origin + "/broken",
+                                          "file:///etc/passwd", "javascript:1", ""}) {
         SCOPED_TRACE(qPrintable(url));
         open(url);
         EXPECT_TRUE(waitForText("could not be loaded"));
