@@ -138,10 +138,10 @@ TEST(Listings, AthletesTurnByFlickAndAreRemembered)
         QPointF travel;
         int page;
     };
-    // Each stroke is made in ten steps; only the first sideways one counts.
+    // Each stroke is made in ten steps, so that those of the short ones are of a few pixels.
     for (const auto& [travel, page] : {Stroke{{110, 0}, 1},
-                                       {{-100, 0}, 1},
-                                       {{-110, 0}, 2},
+                                       {{-10, 0}, 1},
+                                       {{-30, 10}, 2},
                                        {{-110, 0}, 3},
                                        {{-110, 120}, 3},
                                        {{110, 0}, 2}}) {
@@ -168,6 +168,21 @@ TEST(Listings, AthletesTurnByFlickAndAreRemembered)
     EXPECT_EQ(app.restingPage(), 2);
     EXPECT_TRUE(app.shows("BACK"));
     app.expectFirstTileOpens(ATHLETE_DETAILS, &ListingItemVO::ahtleteID);
+}
+
+TEST(Listings, AthletesWhoComeWithATurnOfTheTabletGetTheirPortraits)
+{
+    ListingDriver app;
+    app.turn();
+    app.chooseFromMenu("2012 TEAM ARVANIA");
+    const auto portraits = [&app] {
+        return std::ranges::count_if(app.findAll<AbstractListingItemView>(),
+                                     [](const auto* tile) { return !tile->data().bm.isNull(); });
+    };
+    const auto inLandscape = portraits();
+    app.turn();
+    app.wait(kPageTurn);
+    EXPECT_GT(portraits(), inLandscape);
 }
 
 TEST(Listings, AnAthleteSearchNarrowsTheListing)
@@ -207,6 +222,7 @@ TEST(Listings, AnAthleteSearchNarrowsTheListing)
     app.tap("PARASOLARA");
     app.wait(kPageTurn);
     EXPECT_THAT(app.listed(&ListingItemVO::athleteName), IsEmpty());
+    EXPECT_EQ(app.dots().total(), 0);
 
     app.go("Find an Athlete");
     EXPECT_THAT(app.markedOptions(), ElementsAre("All 2012 Parasolara Hopefuls"));

@@ -80,7 +80,6 @@ void GamesListingPageView::refill()
     parasolara_->setOn(isParasolara());
     grid().data().clearCollection();
     fillList();
-    grid().setFirstLoad();
 }
 
 QString GamesListingPageView::gamesName() const

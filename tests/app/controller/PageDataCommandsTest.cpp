@@ -92,10 +92,11 @@ TEST_F(PageDataCommands, ASportSpreadsTenTweetsOverItsAccounts)
         int tweetsAskedFor;
         int postLists;
     };
-    for (const Case& each : {Case{{"ArvSwimming", "ArvRowing"}, "http://social.example/ArvaniaArchery", 10, 1},
-                             {QStringList(12, "ArvSwimming"), "HTTP://", 12, 0},
-                             {{""}, "ArvaniaArchery", 0, 1},
-                             {{}, "", 0, 0}}) {
+    for (const Case& each :
+         {Case{{"ArvSwimming", "ArvRowing"}, "http://social.example/ArvaniaArchery", 10, 1},
+          {QStringList(12, "ArvSwimming"), "HTTP://", 12, 0},
+          {{""}, "ArvaniaArchery", 0, 1},
+          {{}, "", 0, 0}}) {
         SportsDetailsFacadeEvent answer;
         answer.item = NGB{.facebookPage = each.page, .twitterHandles = each.handles};
         server_.clearRequests();

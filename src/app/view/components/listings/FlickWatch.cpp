@@ -15,22 +15,22 @@ FlickWatch::FlickWatch(Stage& stage, std::function<void(int)> onFlick) : onFlick
 {
     stage.pointer().setInputMode(InputMode::TouchPoints);
     listen(stage, TouchEvent::BEGIN, [this, &stage](const TouchEvent& touch) {
-        startX_ = touch.position.x();
+        start_ = touch.position;
         startTime_ = Clock::elapsed();
-        latest_ = touch.position;
         undecided_ = stage.on(TouchEvent::MOVE, [this](const TouchEvent& move) { onMove(move.position); });
     });
 }
 
 void FlickWatch::onMove(QPointF position)
 {
-    const QPointF step = position - std::exchange(latest_, position);
-    const bool isSideways = std::abs(static_cast<int>(step.x())) > std::abs(static_cast<int>(step.y()));
-    if (isSideways || Clock::elapsed() - startTime_ > kTimeToDecide) {
+    const QPointF travel = position - start_;
+    const double across = std::abs(travel.x());
+    const double along = std::abs(travel.y());
+    if (across > kShortestFlick && across > along) {
         undecided_.cancel();
-    }
-    if (const double travel = position.x() - startX_; isSideways && std::abs(travel) > kShortestFlick) {
-        own(Clock::after(kReportDelay, [this, travel] { onFlick_(travel > 0 ? 1 : -1); }));
+        own(Clock::after(kReportDelay, [this, travel] { onFlick_(travel.x() > 0 ? 1 : -1); }));
+    } else if (along > kShortestFlick && Clock::elapsed() - startTime_ > kTimeToDecide) {
+        undecided_.cancel();
     }
 }
 

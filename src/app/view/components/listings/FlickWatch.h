@@ -8,8 +8,8 @@ namespace korvessa {
 
 class Stage;
 
-/// Tells a sideways flick anywhere on the stage from the start of a scroll. The first move of a touch that
-/// is more sideways than vertical decides, by how far the finger has come by then.
+/// Tells a sideways flick anywhere on the stage from the start of a scroll. It goes by where the finger
+/// has got to since it came down, so the size of its steps does not matter. A touch gives one flick at most.
 class FlickWatch : public Owner {
 public:
     /// Turns the stage's touch points on. `onFlick` gets +1 for a flick towards the right and -1 for one
@@ -20,9 +20,8 @@ private:
     void onMove(QPointF position);
 
     std::function<void(int)> onFlick_;
-    double startX_ = 0;
+    QPointF start_;
     Duration startTime_{};
-    QPointF latest_;
     Subscription undecided_;
 };
 

@@ -10,11 +10,11 @@ class SportsListingCollectionView : public TileGridView {
 public:
     SportsListingCollectionView() : TileGridView(SportsListingModel::api().currentPage) {}
 
-    /// Games without sports have no dots, and the listing is back on its first page.
+    /// Games without sports put the listing back on its first page.
     void onUpdate() override
     {
         TileGridView::onUpdate();
-        recordPage();
+        rememberPage();
     }
 
 private:

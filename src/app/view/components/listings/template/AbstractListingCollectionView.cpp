@@ -43,18 +43,13 @@ void AbstractListingCollectionView::onUpdate()
     clearGraphics();
     fillRect({{}, gridSize()}, Qt::transparent);
 
+    chiplets_->update(totalPages_, currentPage_);
     if (!data_.isEmpty()) {
-        recordPage();
+        rememberPage();
     }
-    if (std::exchange(isFirstLoad_, false)) {
+    if (!isTransitioning_) {
         loadImages();
     }
-}
-
-void AbstractListingCollectionView::recordPage()
-{
-    chiplets_->update(totalPages_, currentPage_);
-    pageMemory_ = currentPage_;
 }
 
 void AbstractListingCollectionView::prevPage()

@@ -23,10 +23,9 @@ public:
     virtual QSizeF gridSize() const { return canvas_; }
 
     /// Makes the tiles of the current page, which is cut to the number of pages.
-    /// An empty collection leaves the dots and the remembered page as they are.
+    /// Their pictures load at once, or when a slide under way has ended. An empty collection has no dots, and
+    /// leaves the remembered page as it is.
     virtual void onUpdate();
-    /// Has the next fill load its pictures. Without this they wait for the end of the next slide.
-    void setFirstLoad() { isFirstLoad_ = true; }
 
     bool hasPrevious() const { return currentPage_ > 1; }
     bool hasNext() const { return currentPage_ < totalPages_; }
@@ -46,8 +45,7 @@ protected:
     virtual void transitionPagesDelay();
 
     QSizeF canvas() const { return canvas_; }
-    /// Lights the current page's dot and remembers the page.
-    void recordPage();
+    void rememberPage() { pageMemory_ = currentPage_; }
 
 private:
     void turnPage(int step);
@@ -61,7 +59,6 @@ private:
     QSizeF canvas_{0, 0};
     int currentPage_;
     int totalPages_ = 0;
-    bool isFirstLoad_ = true;
     bool isTransitioning_ = false;
     std::vector<std::shared_ptr<AbstractListingItemView>> tiles_;
     std::shared_ptr<ListingPaginationChiplets> chiplets_ = std::make_shared<ListingPaginationChiplets>();
