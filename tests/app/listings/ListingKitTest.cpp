@@ -101,13 +101,15 @@ TEST(PageDots, ShrinkToFitAndStillShowThePlace)
     EXPECT_EQ(driver.screenshot().pixelColor(384, 20), rgb(0x37CBFC));
 }
 
+TextField& body(const ArticleListingItemView& tile)
+{
+    return dynamic_cast<TextField&>(*tile.children().at(2));
+}
+
 TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
 {
     const QString story = QString("The crew rowed on through the mist. ").repeated(200).trimmed();
     const QString endless = QString("Headline ").repeated(300);
-    const auto body = [](const ArticleListingItemView& tile) -> TextField& {
-        return dynamic_cast<TextField&>(*tile.children().at(2));
-    };
 
     ChromeDriver driver("tablet-hd");
     for (int slot = 0; slot < ArticleListingItemView::kSlots; ++slot) {
@@ -125,6 +127,19 @@ TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
 
         EXPECT_EQ(body(*tileOf("Gold", "A <b> & c")).plainText(), "A <b> & c");
         EXPECT_EQ(body(*tileOf(endless, story)).plainText(), "");
+    }
+}
+
+TEST(ArticleTile, OnAPhoneAlwaysShowsItsThreeFullStops)
+{
+    ChromeDriver driver("phone");
+    for (const QString& story : {QString("Gold"), QString("The crew rowed on. ").repeated(20)}) {
+        const auto tile = std::make_shared<ArticleListingItemView>(
+            std::make_shared<ListingItemVO>(
+                ListingItemVO{.articleTitle = story.left(40), .articleText = story}),
+            0, QSizeF());
+        EXPECT_TRUE(body(*tile).plainText().endsWith("..."));
+        EXPECT_LE(body(*tile).textHeight(), body(*tile).height());
     }
 }
 

@@ -30,6 +30,7 @@ constexpr Mosaic kLandscapeMosaic{
 constexpr double kMosaicGap = 8;
 constexpr double kLinePitch = 25;
 constexpr double kLandscapeHeadlineY = 16;
+constexpr double kFullTabletSide = 768;
 constexpr QRectF kLeadPicture(29, 25, 328, 208);
 constexpr QRectF kLesserPicture(24, 25, 332, 142);
 constexpr QSizeF kLandscapePicture(198, 208);
@@ -41,6 +42,7 @@ constexpr double kRowHeadlineY = 12;
 constexpr double kRowDateGap = 9;
 
 constexpr int kRowCharacters = 225;
+constexpr int kAnyLines = std::numeric_limits<int>::max();
 constexpr QColor kPlaceholder = rgb(0xCCCCCC);
 constexpr QColor kMosaicTop = rgb(0xDCDCDC);
 constexpr QColor kDivider = rgb(0x9C9C9D);
@@ -48,6 +50,18 @@ constexpr QColor kDivider = rgb(0x9C9C9D);
 double margin()
 {
     return dp(kMargin);
+}
+
+/// How much a dense screen enlarges the pictures: by its density, as far as its width allows.
+double enlargement()
+{
+    const int shorterSide = std::min(ScreenUtils::applicationWidth(), ScreenUtils::applicationHeight());
+    return std::clamp(shorterSide / kFullTabletSide, 1.0, ScreenUtils::dpiScale());
+}
+
+QSize pictureSize(QSizeF fullSize)
+{
+    return (fullSize * ScreenUtils::resizeRatioFor() * enlargement()).toSize();
 }
 
 QString postedOn(const QDateTime& published)
@@ -89,7 +103,7 @@ void ArticleListingItemView::layOutRow()
     body_->setY(posted_->bottom() + margin());
     body_->setWidth(textWidth);
     if (!data().articleText.isEmpty()) {
-        setBody(StringUtils::head(data().articleText, kRowCharacters) + "...");
+        fitBody(StringUtils::head(data().articleText, kRowCharacters) + "...", kAnyLines, "...");
     }
 
     add<DottedLine>(DottedLine::Style{.width = size_.width(), .color = kDivider, .alpha = 0.8, .dotWidth = 3})
@@ -104,7 +118,7 @@ void ArticleListingItemView::layOutMosaic(QSizeF canvas)
     moveTo(start(share.x() * canvas.width()), start(share.y() * canvas.height()));
 
     const double space = ScreenUtils::isPortrait() ? layOutPortrait() : layOutLandscape();
-    cutBody(static_cast<int>(std::ceil(space / kLinePitch)));
+    fitBody(data().articleText, static_cast<int>(std::ceil(space / kLinePitch)), "…");
 
     fillRect({{}, size_}, verticalGradient(kMosaicTop, Qt::white));
     if (!pictureBox_.isEmpty()) {
@@ -119,7 +133,7 @@ double ArticleListingItemView::layOutPortrait()
         setHeadline("articleSmallHeadline", textWidth, margin());
     } else {
         const QRectF box = slot_ == kLeadSlot ? kLeadPicture : kLesserPicture;
-        pictureBox_ = {box.topLeft(), (box.size() * ScreenUtils::resizeRatioFor()).toSize()};
+        pictureBox_ = {(box.topLeft() * enlargement()).toPoint(), pictureSize(box.size())};
         setHeadline(slot_ == kLeadSlot ? "articleLargeHeadline" : "articleMediumHeadline", textWidth,
                     pictureBox_.height() + 2 * margin());
     }
@@ -134,14 +148,14 @@ double ArticleListingItemView::layOutPortrait()
 
 double ArticleListingItemView::layOutLandscape()
 {
-    setHeadline("articleSmallHeadline", size_.width() - 2 * margin(), kLandscapeHeadlineY);
+    setHeadline("articleSmallHeadline", size_.width() - 2 * margin(), kLandscapeHeadlineY * enlargement());
     if (slot_ == kTextSlot) {
         stackTexts();
         body_->setWidth(headline_->width());
         return size_.height() - posted_->y() - 2 * margin();
     }
 
-    pictureBox_.setSize((kLandscapePicture * ScreenUtils::resizeRatioFor()).toSize());
+    pictureBox_.setSize(pictureSize(kLandscapePicture));
     pictureBox_.moveBottomRight(QPointF(size_.width() - margin(), size_.height() - margin()).toPoint());
     const double widthBesidePicture = pictureBox_.left() - 2 * margin();
     if (headline_->bottom() > pictureBox_.top()) {
@@ -178,9 +192,9 @@ double ArticleListingItemView::roomForBody() const
 }
 
 /// Keeps at most `lines` lines, and fewer where they would not all show, so that the ellipsis always does.
-void ArticleListingItemView::cutBody(int lines)
+void ArticleListingItemView::fitBody(const QString& text, int lines, const QString& ellipsis)
 {
-    setBody(data().articleText);
+    setBody(text);
     const auto fits = [&] { return body_->numLines() <= lines && body_->height() <= roomForBody(); };
     if (fits()) {
         return;
@@ -191,7 +205,7 @@ void ArticleListingItemView::cutBody(int lines)
     QString kept = lines > 0 ? body_->plainText().left(body_->lineOffset(lines)) : QString();
     do {
         kept = StringUtils::head(kept, std::max<qsizetype>(kept.size() - 1, 0)).trimmed();
-        setBody(kept.isEmpty() ? kept : kept + "…");
+        setBody(kept.isEmpty() ? kept : kept + ellipsis);
     } while (!kept.isEmpty() && !fits());
 }
 

@@ -30,7 +30,7 @@ private:
     void setHeadline(const QString& style, double width, double y);
     void stackTexts();
     void setBody(const QString& text);
-    void cutBody(int lines);
+    void fitBody(const QString& text, int lines, const QString& ellipsis);
     double roomForBody() const;
 
     int slot_;
