@@ -37,15 +37,13 @@ Result longestStall()
           SEARCH_RESULTS, TWITTER_DETAILS, PHOTO_GALLERY, SETTINGS, TWITTER_AUTH, FACEBOOK_AUTH}) {
         const PageRequest request = requestFor(driver, state);
         const double stall = medianOf(kOpenings, [&] { return stallOf(request); });
-        qInfo() << nameOf(state) << stall;
+        if (stall > worst.value) {
+            worst.value = stall;
+            worst.remark =
+                QString("%1; the web engine's first start %2").arg(nameOf(state)).arg(engineStart, 0, 'f', 0);
+        }
     }
-    if (stall > worst.value) {
-        worst.value = stall;
-        worst.remark =
-            QString("%1; the web engine's first start %2").arg(nameOf(state)).arg(engineStart, 0, 'f', 0);
-    }
-}
-return worst;
+    return worst;
 }
 
 Result athleteListing()

@@ -20,6 +20,7 @@ int run(const CommandLine& options, char** argv)
 {
     QGuiApplication::setApplicationName("korvessa");
     QGuiApplication::setApplicationDisplayName("Korvessa");
+    QGuiApplication::setDesktopFileName("korvessa");
     // The options have been read; none of them is meant for Qt.
     int argc = 1;
     System system(argc, argv);
