@@ -49,6 +49,7 @@ Result slideFrame()
     const auto& pages = *driver.find<ContentContainerView>();
 
     Samples frames;
+    Samples bare;
     for (const auto state :
          {SPORTS_LISTING, SETTINGS, LANDING, EVENTS_SCHEDULE, TEAM_ARVANIA_SHOP, LANDING}) {
         driver.context().bus().dispatch(NavigationEvent::requestPage({.state = state}));
@@ -61,8 +62,9 @@ Result slideFrame()
             }
         }
         driver.settle();
+        bare.push_back(bareFrame(driver.stage().stageSize()));
     }
-    return {median(frames), bareFrame(driver.stage().stageSize())};
+    return {median(frames), median(bare)};
 }
 
 Result scrollFrame()

@@ -72,7 +72,7 @@ QList<LightweightAthlete> LocalData::getAthletesByNGB(const QString& id) const
 void LocalData::writeLightweightAthletes(const QList<LightweightAthlete>& athletes)
 {
     std::for_each(athletes.rbegin(), athletes.rend(),
-                  [this](const auto& athlete) { keep(athlete.id, athlete); });
+                  [this](const auto& athlete) { keep(athlete); });
     save();
 }
 
@@ -202,7 +202,9 @@ void LocalData::load()
     const QJsonObject synced = root[u"lwAthletes"].toObject();
     for (auto member = synced.begin(); member != synced.end(); ++member) {
         if (member.value().isObject()) {
-            keep(member.key(), LightweightAthlete::deserialize(member.value().toObject()));
+            auto athlete = LightweightAthlete::deserialize(member.value().toObject());
+            athlete.id = member.key();
+            keep(athlete);
         }
     }
     athletes_ = root[u"athletes"].toObject();
@@ -217,34 +219,41 @@ void LocalData::load()
     updated_ = root[u"updated"].toBool();
 }
 
-void LocalData::save() const
+void LocalData::save()
 {
-    using Json::write;
-    const QByteArray rest = Json::writeObject({
-        {"athletes", write(athletes_)},
-        {"articles", write(articles_)},
-        {"ngbs", write(ngbs_)},
-        {"content", write(content_)},
-        {"favorites", write(favorites_)},
-        {"tags", write(tags_)},
-        {"featuredAthlete", write(featuredAthlete_)},
-        {"updated", write(updated_)},
-    });
+    Json::MemberWriter synced(lwAthletesJson_);
+    for (; lwAthletesInJson_ < lwAthletes_.size(); ++lwAthletesInJson_) {
+        const LightweightAthlete& athlete = lwAthletes_.at(lwAthletesInJson_);
+        synced.beginObject(athlete.id);
+        athlete.serialize(synced);
+        synced.endObject();
+    }
+
+    QByteArray rest = "}";
+    Json::MemberWriter json(rest);
+    json.value(u"athletes", athletes_);
+    json.value(u"articles", articles_);
+    json.value(u"ngbs", ngbs_);
+    json.value(u"content", content_);
+    json.value(u"favorites", favorites_);
+    json.value(u"tags", tags_);
+    json.value(u"featuredAthlete", featuredAthlete_);
+    json.value(u"updated", updated_);
+    json.endObject();
     // The athletes are nearly all of the file, so they are not copied into one text with the rest.
-    Files::write(path_,
-                 QByteArrayList{R"({"lwAthletes":{)", lwAthleteMembers_.join(','), "}," + rest.sliced(1)});
+    Files::write(path_, QByteArrayList{R"({"lwAthletes":{)", lwAthletesJson_, rest});
 }
 
-void LocalData::keep(const QString& id, const LightweightAthlete& athlete)
+void LocalData::keep(const LightweightAthlete& athlete)
 {
-    const qsizetype position = lwAthletePositions_.value(id, lwAthletes_.size());
+    const qsizetype position = lwAthletePositions_.value(athlete.id, lwAthletes_.size());
     if (position == lwAthletes_.size()) {
-        lwAthletePositions_.insert(id, position);
-        lwAthletes_.emplaceBack();
-        lwAthleteMembers_.emplaceBack();
+        lwAthletePositions_.insert(athlete.id, position);
+        lwAthletes_.append(athlete);
+    } else if (std::exchange(lwAthletes_[position], athlete) != athlete) {
+        lwAthletesJson_.clear();
+        lwAthletesInJson_ = 0;
     }
-    lwAthletes_[position] = athlete;
-    lwAthleteMembers_[position] = Json::write(id) + ':' + athlete.serialize();
 }
 
 } // namespace korvessa

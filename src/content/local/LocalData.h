@@ -70,14 +70,15 @@ private:
     LocalData();
 
     void load();
-    void save() const;
-    void keep(const QString& id, const LightweightAthlete& athlete);
+    void save();
+    void keep(const LightweightAthlete& athlete);
 
     QString path_;
     QList<LightweightAthlete> lwAthletes_;
     QHash<QString, qsizetype> lwAthletePositions_;
-    /// Each athlete's member of the file, kept as text because a sync saves after every page.
-    QByteArrayList lwAthleteMembers_;
+    /// The file's text for the first so many athletes. A sync saves after every page, and only adds to it.
+    QByteArray lwAthletesJson_;
+    qsizetype lwAthletesInJson_ = 0;
     QJsonObject athletes_;
     QJsonObject articles_;
     QJsonObject ngbs_;

@@ -19,20 +19,20 @@ LightweightAthlete LightweightAthlete::deserialize(const QJsonObject& json)
     };
 }
 
-QByteArray LightweightAthlete::serialize() const
+void LightweightAthlete::serialize(Json::MemberWriter& json) const
 {
-    using Json::write;
-    return Json::writeObject({
-        {"ID", write(id)},
-        {"AthleteStatus", write(athleteStatus)},
-        {"AthleteType", write(athleteType)},
-        {"FirstName", write(firstName)},
-        {"ImageURL", write(imageURL)},
-        {"LastName", write(lastName)},
-        {"NGB", Json::writeObject(
-                    {{"ID", write(ngb.id)}, {"Title", write(ngb.title)}, {"ItemType", write(ngb.type)}})},
-        {"QualificationDate", write(Factory::writeDate(qualificationDate))},
-    });
+    json.text(u"ID", id);
+    json.text(u"AthleteStatus", athleteStatus);
+    json.text(u"AthleteType", athleteType);
+    json.text(u"FirstName", firstName);
+    json.text(u"ImageURL", imageURL);
+    json.text(u"LastName", lastName);
+    json.beginObject(u"NGB");
+    json.text(u"ID", ngb.id);
+    json.text(u"Title", ngb.title);
+    json.text(u"ItemType", ngb.type);
+    json.endObject();
+    json.value(u"QualificationDate", Factory::writeDate(qualificationDate));
 }
 
 } // namespace korvessa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/vo/LightweightItem.h"
+#include "platform/io/Json.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -21,8 +22,10 @@ struct LightweightAthlete {
     QDateTime qualificationDate;
 
     static LightweightAthlete deserialize(const QJsonObject& json);
-    /// As JSON text, unlike the other records: a sync writes athletes by the ten thousand.
-    QByteArray serialize() const;
+    /// Straight into JSON text, unlike the other records: a sync writes athletes by the ten thousand.
+    void serialize(Json::MemberWriter& json) const;
+
+    bool operator==(const LightweightAthlete&) const = default;
 };
 
 } // namespace korvessa

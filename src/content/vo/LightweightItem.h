@@ -13,6 +13,8 @@ struct LightweightItem {
 
     static LightweightItem deserialize(const QJsonObject& json);
     QJsonObject serialize() const;
+
+    bool operator==(const LightweightItem&) const = default;
 };
 
 } // namespace korvessa

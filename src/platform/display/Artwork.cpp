@@ -98,7 +98,7 @@ void Artwork::paint(QPainter& painter) const
     if (size_.isEmpty()) {
         return;
     }
-    const auto upright = uprightPixels(painter, contentBounds());
+    const auto upright = uprightPixels(painter.transform(), contentBounds());
     const QTransform& toDevice = painter.transform();
     const QSize pixels = upright ? upright->size()
                                  : QSizeF(size_.width() * std::hypot(toDevice.m11(), toDevice.m12()),

@@ -19,9 +19,14 @@ void Bitmap::setImage(QImage image)
     contentChanged();
 }
 
+QRegion Bitmap::opaqueContent(const QTransform& toDevice) const
+{
+    return image_.hasAlphaChannel() ? QRect() : uprightPixels(toDevice, image_.rect()).value_or(QRect());
+}
+
 void Bitmap::paint(QPainter& painter) const
 {
-    const auto target = uprightPixels(painter, image_.rect());
+    const auto target = uprightPixels(painter.transform(), image_.rect());
     if (image_.isNull()) {
         return;
     }

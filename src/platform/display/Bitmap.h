@@ -16,6 +16,7 @@ public:
 protected:
     QRectF contentBounds() const override { return image_.rect(); }
     void paint(QPainter& painter) const override;
+    QRegion opaqueContent(const QTransform& toDevice) const override;
 
 private:
     QImage image_;

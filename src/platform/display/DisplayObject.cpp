@@ -12,6 +12,8 @@ namespace {
 
 /// Smoothed edges and snapping to whole pixels may touch this much around an object.
 constexpr int kEdgeSlack = 2;
+/// Working out what a smaller object hides would cost more than painting beneath it.
+constexpr int kSmallestCover = 256;
 
 QTransform linearPart(const QTransform& transform)
 {
@@ -229,6 +231,19 @@ QRect DisplayObject::paintedRect(const QTransform& toDevice) const
                           : toDevice.mapRect(area).toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
+QRegion DisplayObject::opaqueArea(const QTransform& parentToDevice) const
+{
+    if (!visible_ || alpha_ < 1 || blendMode_ != BlendMode::Normal || needsLayer()) {
+        return {};
+    }
+    const QTransform toDevice = transform() * parentToDevice;
+    const QRect area = snapToPixels(toDevice.mapRect(bounds()));
+    if (toDevice.isRotating() || std::min(area.width(), area.height()) < kSmallestCover) {
+        return {};
+    }
+    return opaqueBackground_ && opaqueBackground_->alphaF() >= 1 ? area : opaqueContent(toDevice) & area;
+}
+
 void DisplayObject::renderInParent(QPainter& painter, const QRect& exposed) const
 {
     if (!visible_ || alpha_ <= 0) {
@@ -285,14 +300,18 @@ void DisplayObject::renderContent(QPainter& painter, const QRect& exposed) const
         painter.setClipRect(shown, Qt::IntersectClip);
         painter.setTransform(toDevice);
     }
+    paintLayers(painter, shown);
+    if (clip_) {
+        painter.restore();
+    }
+}
+
+void DisplayObject::paintLayers(QPainter& painter, const QRect&) const
+{
     if (opaqueBackground_) {
         fillSnapped(painter, bounds(), *opaqueBackground_);
     }
     paint(painter);
-    paintChildren(painter, shown);
-    if (clip_) {
-        painter.restore();
-    }
 }
 
 DisplayObject::Layer DisplayObject::makeLayer(const QTransform& linear) const

@@ -6,6 +6,7 @@
 #include "platform/events/Owner.h"
 
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 #include <optional>
@@ -122,6 +123,8 @@ protected:
     virtual QRectF contentBounds() const = 0;
     /// Draws the content in own coordinates. It may change the pen, brush and font, and nothing else.
     virtual void paint(QPainter& painter) const = 0;
+    /// Device pixels that the content is sure to hide; what lies beneath them need not be painted.
+    virtual QRegion opaqueContent(const QTransform&) const { return {}; }
     /// Whether a touch at `point`, in own coordinates, is on the content.
     virtual bool containsPoint(QPointF point) const { return contentBounds().contains(point); }
     /// Whether the object is the target of touches on it. If not, its parent is.
@@ -152,13 +155,14 @@ private:
     virtual void setStage(Stage* stage);
     virtual DisplayObject* hitContent(QPointF point);
     virtual int contentOverhang() const { return 0; }
-    virtual void paintChildren(QPainter&, const QRect&) const {}
+    virtual void paintLayers(QPainter& painter, const QRect& exposed) const;
 
     template <class T>
     bool changePlacement(T& property, const T& value);
 
     const Extent& extent() const;
     QRect paintedRect(const QTransform& toDevice) const;
+    QRegion opaqueArea(const QTransform& parentToDevice) const;
     void damage(const Extent& extent) const;
     void invalidateAncestors() const;
     void renderInParent(QPainter& painter, const QRect& exposed) const;

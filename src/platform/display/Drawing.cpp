@@ -60,12 +60,12 @@ QRect snapToPixels(const QRectF& rect)
     return {corner, QSize(span.x(), span.y()).expandedTo({1, 1})};
 }
 
-std::optional<QRect> uprightPixels(const QPainter& painter, const QRectF& rect)
+std::optional<QRect> uprightPixels(const QTransform& toDevice, const QRectF& rect)
 {
-    if (!isUpright(painter.transform())) {
+    if (!isUpright(toDevice)) {
         return std::nullopt;
     }
-    const QRectF target = painter.transform().mapRect(rect);
+    const QRectF target = toDevice.mapRect(rect);
     return QRect(target.topLeft().toPoint(), target.size().toSize().expandedTo({1, 1}));
 }
 

@@ -28,9 +28,9 @@ void useQuality(QPainter& painter, Quality quality);
 /// The rectangle with each edge on the nearest pixel boundary; it keeps at least one pixel each way.
 QRect snapToPixels(const QRectF& rect);
 
-/// The device pixels that `rect` covers, when the painter neither turns nor mirrors. Its size does not
+/// The device pixels that `rect` covers, when the transform neither turns nor mirrors. Its size does not
 /// depend on its position, so that a moving picture keeps its pixels.
-std::optional<QRect> uprightPixels(const QPainter& painter, const QRectF& rect);
+std::optional<QRect> uprightPixels(const QTransform& toDevice, const QRectF& rect);
 
 /// Draws `image` pixel for pixel at a device position.
 void blit(QPainter& painter, QPoint position, const QImage& image);

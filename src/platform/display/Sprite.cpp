@@ -1,5 +1,7 @@
 #include "platform/display/Sprite.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace korvessa {
@@ -118,11 +120,29 @@ int Sprite::contentOverhang() const
     return most;
 }
 
-void Sprite::paintChildren(QPainter& painter, const QRect& exposed) const
+QRegion Sprite::opaqueContent(const QTransform& toDevice) const
 {
+    QRegion hidden;
     for (const auto& child : children_) {
-        child->renderInParent(painter, exposed);
+        hidden += child->opaqueArea(toDevice);
     }
+    return hidden;
+}
+
+void Sprite::paintLayers(QPainter& painter, const QRect& exposed) const
+{
+    // Painting starts at the lowest layer of which anything can be seen.
+    QRegion uncovered = exposed;
+    auto lowest = painter.opacity() < 1 ? children_.begin() : children_.end();
+    while (lowest != children_.begin() && !uncovered.isEmpty()) {
+        uncovered -= (*--lowest)->opaqueArea(painter.transform());
+    }
+
+    if (!uncovered.isEmpty()) {
+        Shape::paintLayers(painter, exposed);
+    }
+    std::for_each(lowest, children_.end(),
+                  [&](const auto& child) { child->renderInParent(painter, exposed); });
 }
 
 DisplayObject* Sprite::hitContent(QPointF point)

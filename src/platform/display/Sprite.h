@@ -47,7 +47,8 @@ private:
     void setStage(Stage* stage) override;
     DisplayObject* hitContent(QPointF point) override;
     int contentOverhang() const override;
-    void paintChildren(QPainter& painter, const QRect& exposed) const override;
+    QRegion opaqueContent(const QTransform& toDevice) const override;
+    void paintLayers(QPainter& painter, const QRect& exposed) const override;
 
     void detach(DisplayObject& child);
     void forgetStage();

@@ -19,29 +19,55 @@ QJsonValue parse(const QByteArray& bytes)
     return QJsonValue::Undefined;
 }
 
-QByteArray write(const QJsonValue& value)
+void MemberWriter::text(QStringView name, QStringView value)
 {
-    if (value.isObject()) {
-        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
-    }
-    const auto needsEscape = [](char byte) {
-        return byte == '"' || byte == '\\' || static_cast<uchar>(byte) < ' ';
-    };
-    if (const QByteArray utf8 = value.toString().toUtf8();
-        value.isString() && std::ranges::none_of(utf8, needsEscape)) {
-        return '"' + utf8 + '"';
-    }
-    // A document cannot hold a bare value, so write it inside an array and cut the brackets off.
-    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+    writeName(name);
+    writeText(value);
 }
 
-QByteArray writeObject(std::initializer_list<std::pair<QByteArrayView, QByteArrayView>> members)
+void MemberWriter::value(QStringView name, const QJsonValue& value)
 {
-    QByteArray json = "{";
-    for (const auto& [name, value] : members) {
-        json.append(json.size() == 1 ? "\"" : ",\"").append(name).append("\":").append(value);
+    writeName(name);
+    if (value.isString()) {
+        writeText(value.toString());
+    } else if (value.isNull()) {
+        json_ += "null";
+    } else {
+        writeAny(value);
     }
-    return json.append('}');
+}
+
+void MemberWriter::beginObject(QStringView name)
+{
+    writeName(name);
+    json_ += '{';
+}
+
+void MemberWriter::writeName(QStringView name)
+{
+    if (!json_.isEmpty() && !json_.endsWith('{')) {
+        json_ += ',';
+    }
+    writeText(name);
+    json_ += ':';
+}
+
+void MemberWriter::writeText(QStringView text)
+{
+    const auto isPlain = [](QChar unit) { return unit >= u' ' && unit <= u'~' && unit != u'"' && unit != u'\\'; };
+    if (!std::ranges::all_of(text, isPlain)) {
+        writeAny(text.toString());
+        return;
+    }
+    const qsizetype start = json_.size();
+    json_.append(text.size() + 2, '"');
+    std::ranges::transform(text, json_.begin() + start + 1, &QChar::toLatin1);
+}
+
+void MemberWriter::writeAny(const QJsonValue& value)
+{
+    // A document cannot hold a bare value, so write it inside an array and cut the brackets off.
+    json_ += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
 }
 
 QString text(const QJsonValue& value)

@@ -11,12 +11,26 @@ namespace korvessa::Json {
 /// The object or array that `bytes` hold; undefined for anything else.
 QJsonValue parse(const QByteArray& bytes);
 
-/// The compact JSON text of any value, in UTF-8.
-QByteArray write(const QJsonValue& value);
+/// Appends members to the text of a JSON object, in UTF-8 and in the order of the calls. It is many times as
+/// fast as filling a large `QJsonObject` and writing that.
+class MemberWriter {
+public:
+    /// `json` is empty, or ends inside an object; it outlives the writer.
+    explicit MemberWriter(QByteArray& json) : json_(json) {}
 
-/// The text of an object whose members, in this order, are JSON texts already. Their names must need no
-/// escaping. Several times as fast as building a `QJsonObject` and writing that.
-QByteArray writeObject(std::initializer_list<std::pair<QByteArrayView, QByteArrayView>> members);
+    void text(QStringView name, QStringView value);
+    void value(QStringView name, const QJsonValue& value);
+    /// The members up to `endObject` belong to this one.
+    void beginObject(QStringView name);
+    void endObject() { json_ += '}'; }
+
+private:
+    void writeName(QStringView name);
+    void writeText(QStringView text);
+    void writeAny(const QJsonValue& value);
+
+    QByteArray& json_;
+};
 
 /// A text as it is, a number in decimal, and the empty text for anything else.
 QString text(const QJsonValue& value);

@@ -5,8 +5,13 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
+#include <malloc.h>
+
 namespace korvessa {
 namespace {
+
+constexpr int kLargestReusedBlock = 32 << 20;
+constexpr int kMostSpareMemory = 128 << 20;
 
 std::function<void(const QString&)> addressOpener;
 
@@ -18,6 +23,10 @@ System::System(int& argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // With the OpenGL backend the first web view would make Qt recreate the window.
     qputenv("QT_QUICK_BACKEND", "software");
+    // Screen-size bitmaps come and go with every page. Reusing their memory is far quicker than having the
+    // kernel supply it afresh.
+    mallopt(M_MMAP_THRESHOLD, kLargestReusedBlock);
+    mallopt(M_TRIM_THRESHOLD, kMostSpareMemory);
     // The web engine reports at length that it has found no use for the graphics card.
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     application_ = std::make_unique<QApplication>(argc, argv);

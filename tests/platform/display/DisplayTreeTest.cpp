@@ -135,6 +135,26 @@ TEST(DisplayTree, EffectsShowInABitmapOfAnObjectOffTheStage)
     EXPECT_EQ(image.pixelColor(151, 1), rgb(0xFFFF00));
 }
 
+TEST(DisplayTree, WhatLiesBeneathAPictureShowsWhereverThatDoesNotHideIt)
+{
+    const std::vector<std::function<void(Sprite&)>> waysToUncover{
+        [](Sprite& cover) { cover.setX(1); },
+        [](Sprite& cover) { cover.setVisible(false); },
+        [](Sprite& cover) { cover.setAlpha(0.01); },
+        [](Sprite& cover) { cover.setClip(QRectF(1, 0, 400, 400)); },
+        [](Sprite& cover) { cover.setBlendMode(BlendMode::Multiply); },
+        [](Sprite& cover) { static_cast<Bitmap&>(*cover.children()[0]).setImage(makeBitmap({400, 400})); }};
+    for (const auto& uncover : waysToUncover) {
+        const auto scene = std::make_shared<Sprite>(QSizeF(400, 400), Qt::red);
+        const auto cover = scene->add<Sprite>();
+        cover->add<Bitmap>(makeBitmap({400, 400}, Qt::white));
+        uncover(*cover);
+
+        const QColor corner = drawToBitmap(*scene, {400, 400}, Qt::blue).pixelColor(0, 0);
+        EXPECT_GT(corner.red() - corner.blue(), 240);
+    }
+}
+
 TEST(DisplayTree, ACachedObjectShowsChangesDeepInside)
 {
     const auto card = std::make_shared<Sprite>();
