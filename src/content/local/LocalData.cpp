@@ -71,8 +71,7 @@ QList<LightweightAthlete> LocalData::getAthletesByNGB(const QString& id) const
 
 void LocalData::writeLightweightAthletes(const QList<LightweightAthlete>& athletes)
 {
-    std::for_each(athletes.rbegin(), athletes.rend(),
-                  [this](const auto& athlete) { keep(athlete); });
+    std::for_each(athletes.rbegin(), athletes.rend(), [this](const auto& athlete) { keep(athlete); });
     save();
 }
 

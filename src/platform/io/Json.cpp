@@ -54,7 +54,9 @@ void MemberWriter::writeName(QStringView name)
 
 void MemberWriter::writeText(QStringView text)
 {
-    const auto isPlain = [](QChar unit) { return unit >= u' ' && unit <= u'~' && unit != u'"' && unit != u'\\'; };
+    const auto isPlain = [](QChar unit) {
+        return unit >= u' ' && unit <= u'~' && unit != u'"' && unit != u'\\';
+    };
     if (!std::ranges::all_of(text, isPlain)) {
         writeAny(text.toString());
         return;

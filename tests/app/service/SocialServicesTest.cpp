@@ -3,11 +3,12 @@
 #include "app/service/facebook/FacebookReaders.h"
 #include "app/service/twitter/TweetReaders.h"
 #include "app/service/twitter/TwitterPostServices.h"
-#include "platform/io/Json.h"
 #include "platform/io/SecretStore.h"
 #include "platform/io/Settings.h"
 #include "platform/online/FacebookClient.h"
 #include "support/OnlineTest.h"
+
+#include <QJsonDocument>
 
 namespace korvessa {
 namespace {
@@ -50,7 +51,8 @@ protected:
                                    {"from", QJsonObject{{"id", kind == 'p' ? "77" : "5"}}},
                                    {"message", kind == 'e' ? "" : "Go!"}};
         }
-        server_.setFault(prefix, DemoFault::answer(R"({"page": {"data": )" + Json::write(entries) + "}}"));
+        server_.setFault(prefix,
+                         DemoFault::answer(R"({"page": {"data": )" + QJsonDocument(entries).toJson() + "}}"));
     }
 
     static QString idsOf(const QList<StatusVO>& list)
