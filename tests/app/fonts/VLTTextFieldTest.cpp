@@ -18,7 +18,7 @@ StyleSheet packagedSheet()
 TEST(PackagedStyleSheet, HasEveryStyleThatThePagesNameGrowingWithTheDensity)
 {
     QStringList stems =
-        QString("archiveButtonLabel archiveTodayLabel articleHeadlinePhone articleLargeHeadline "
+        QString("archiveButtonLabel articleHeadlinePhone articleLargeHeadline "
                 "articleMediumHeadline articlePosted articleSmallHeadline articleText "
                 "athleteFilterDropdownTitle athleteFilterSearchTitle athleteFilterTitle "
                 "athleteListingItemName athleteListingItemSport athleteListingPageTitle listingPageSubTitle "
@@ -46,10 +46,12 @@ TEST(PackagedStyleSheet, HasEveryStyleThatThePagesNameGrowingWithTheDensity)
         EXPECT_NEAR(sizeOf(stem + "240"), 1.5 * sizeOf(stem + "160"), 0.5);
         EXPECT_EQ(sizeOf(stem + "320"), 2 * sizeOf(stem + "160"));
     }
-    for (const char* name : {"p160", "p240", "p320", "archiveDayId", "archiveMenuDate", "landingPageSubTitle",
-                             "athleteFilterButtonSelectedLabel", "athleteFilterButtonDeselectedLabel",
-                             "athleteFilterSportDropdownLabel", "buttonLabel", "mainNavButtonLabel",
-                             "subNavTitle", "socialDetailsInputText", ".helveticaMedium"}) {
+    // The "TODAY" badge has one size in pixels at every density.
+    for (const char* name :
+         {"archiveTodayLabel160", "archiveTodayLabel240", "archiveTodayLabel320", "p160", "p240", "p320",
+          "archiveDayId", "archiveMenuDate", "landingPageSubTitle", "athleteFilterButtonSelectedLabel",
+          "athleteFilterButtonDeselectedLabel", "athleteFilterSportDropdownLabel", "buttonLabel",
+          "mainNavButtonLabel", "subNavTitle", "socialDetailsInputText", ".helveticaMedium"}) {
         EXPECT_TRUE(sheet.contains(name)) << name;
     }
 }
