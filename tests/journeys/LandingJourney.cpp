@@ -173,7 +173,7 @@ TEST(Landing, TheVideoTheDonationAndALinkOpen)
     driver.tap("CLOSE");
     driver.settle();
     EXPECT_TRUE(driver.shows("DAY 36")) << "A swipe over the web view's header must not turn the day";
-    EXPECT_TRUE(driver.pageViews().last().endsWith("|DONATE|CLICKED"));
+    EXPECT_EQ(driver.pageViews().filter("|DONATE|CLICKED").size(), 1);
 
     driver.find<TwitterComponentLandingPage>()->setTweet({.tweetText = "#GoTeamArvania"});
     driver.wait(1s);

@@ -53,30 +53,6 @@ protected:
         driver.open({.state = state, .transition = transition, .hasPreloader = false});
     }
 
-    /// Touches a button of the web page where it is on the screen.
-    void tapInPage(const QString& id)
-    {
-        std::optional<QPointF> place;
-        view->runScript("{ const box = document.getElementById('" + id +
-                        "').getBoundingClientRect();"
-                        "document.title = (box.top + box.height / 2) / innerHeight; }");
-        view->readTitle([&](const QString& share) {
-            const QRectF port = view->viewPort();
-            place = {port.center().x(), port.top() + share.toDouble() * port.height()};
-        });
-        ASSERT_TRUE(driver.waitFor([&] { return place.has_value(); }));
-
-        // The engine takes touches only once it has drawn the page, and acts on them in its own time.
-        bool hasMoved = false;
-        const Subscription moving = view->on(NativeWebViewEvent::LOCATION_CHANGE, [&] { hasMoved = true; });
-        for (int touches = 0; touches < 10 && !hasMoved; ++touches) {
-            driver.tap(*place);
-            waitUntil([&] { return hasMoved || view->location().isEmpty(); }, &driver.clock(), 3s);
-            hasMoved = hasMoved || view->location().isEmpty();
-        }
-        ASSERT_TRUE(hasMoved);
-    }
-
     void expectReturn()
     {
         EXPECT_TRUE(driver.waitFor([this] { return driver.state() == "SETTINGS"; }));
@@ -109,7 +85,7 @@ TEST_F(SignIn, BothOutliveARestartUntilTheUserSignsOutAndLeaveNoTokenBehind)
     const LogRecorder log;
     for (const ApplicationStates page : {TWITTER_AUTH, FACEBOOK_AUTH}) {
         open(page);
-        tapInPage(demo::kAllowButtonId);
+        driver.tapInWebPage(*view, demo::kAllowButtonId);
         expectReturn();
     }
     EXPECT_TRUE(twitter().isLoggedIn() && facebook().isLoggedIn());
@@ -152,15 +128,15 @@ TEST_F(SignIn, BothOutliveARestartUntilTheUserSignsOutAndLeaveNoTokenBehind)
 TEST_F(SignIn, DecliningLeavesTheTwitterPageButIsAskedAgainOnFacebooks)
 {
     open(TWITTER_AUTH);
-    tapInPage(demo::kDenyButtonId);
+    driver.tapInWebPage(*view, demo::kDenyButtonId);
     expectReturn();
     EXPECT_FALSE(twitter().isLoggedIn());
 
     open(FACEBOOK_AUTH, REPLACE);
-    tapInPage(demo::kDenyButtonId);
+    driver.tapInWebPage(*view, demo::kDenyButtonId);
     driver.settle();
     EXPECT_EQ(driver.server().requests("/dialog/oauth").size(), 2);
-    tapInPage(demo::kAllowButtonId);
+    driver.tapInWebPage(*view, demo::kAllowButtonId);
     expectReturn();
     EXPECT_TRUE(facebook().isLoggedIn());
 }

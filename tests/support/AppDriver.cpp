@@ -9,6 +9,7 @@
 #include "demo/DemoAccounts.h"
 #include "platform/io/SecretStore.h"
 #include "platform/io/Settings.h"
+#include "platform/native/NativeWebView.h"
 #include "platform/native/System.h"
 #include "platform/online/FacebookClient.h"
 
@@ -99,6 +100,29 @@ void AppDriver::open(PageRequest request)
 {
     context().bus().dispatch(NavigationEvent::requestPage(std::move(request)));
     settle();
+}
+
+void AppDriver::tapInWebPage(NativeWebView& view, const QString& id)
+{
+    std::optional<QPointF> place;
+    view.runScript("{ const box = document.getElementById('" + id +
+                   "').getBoundingClientRect();"
+                   "document.title = (box.top + box.height / 2) / innerHeight; }");
+    view.readTitle([&](const QString& share) {
+        const QRectF port = view.viewPort();
+        place = {port.center().x(), port.top() + share.toDouble() * port.height()};
+    });
+    ASSERT_TRUE(waitFor([&] { return place.has_value(); }));
+
+    // The engine takes touches only once it has drawn the page, and acts on them in its own time.
+    bool hasMoved = false;
+    const Subscription moving = view.on(NativeWebViewEvent::LOCATION_CHANGE, [&] { hasMoved = true; });
+    for (int touches = 0; touches < 10 && !hasMoved; ++touches) {
+        tap(*place);
+        waitUntil([&] { return hasMoved || view.location().isEmpty(); }, &clock(), 3s);
+        hasMoved = hasMoved || view.location().isEmpty();
+    }
+    ASSERT_TRUE(hasMoved);
 }
 
 MainContext& AppDriver::context()

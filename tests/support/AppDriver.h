@@ -12,6 +12,7 @@ namespace korvessa {
 
 class IApplicationStateModel;
 class Main;
+class NativeWebView;
 class PageView;
 
 /// The networks on which the demo's user is signed in.
@@ -46,6 +47,8 @@ public:
     void chooseFromMenu(const QString& row);
     /// Requests a page on the bus and settles: a short cut to where a test begins.
     void open(PageRequest request);
+    /// Touches the button with this id where it is on the screen, and waits until the web page has moved on.
+    void tapInWebPage(NativeWebView& view, const QString& id);
 
     MainContext& context();
     template <class Key>

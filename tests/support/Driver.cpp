@@ -186,13 +186,20 @@ QStringList Driver::texts()
     return found;
 }
 
+QRect Driver::webPage()
+{
+    for (const QWidget* view : window_.widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (view->isVisible() && view->inherits("QWebEngineView")) {
+            return view->geometry();
+        }
+    }
+    return {};
+}
+
 QImage Driver::screenshot()
 {
     // A web page is drawn by another process, which takes real time to catch up.
-    const auto nativeViews = window_.widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const bool showsWebPage = std::ranges::any_of(nativeViews, [](const QWidget* view) {
-        return view->isVisible() && view->inherits("QWebEngineView");
-    });
+    const bool showsWebPage = !webPage().isEmpty();
     QImage picture = window_.screenshot();
     QImage before;
     for (int tries = kMostGrabs; showsWebPage && picture != before && tries > 0; --tries) {

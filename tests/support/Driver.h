@@ -78,6 +78,9 @@ public:
         return found.empty() ? nullptr : found.back();
     }
 
+    /// Where a native web view is on the screen; empty when none is.
+    QRect webPage();
+
     /// The window's pixels, native views included.
     QImage screenshot();
     /// Saves them as "NAME.png" in the folder that KORVESSA_SCREENSHOTS names, if it is set.

@@ -3,8 +3,10 @@
 #include "app/view/AppSearchPageView.h"
 #include "app/view/AthleteListingPageView.h"
 #include "app/view/AthleteSearchPageViewMediator.h"
+#include "app/view/DetailsPageViewMediator.h"
 #include "app/view/EventsPageViewMediator.h"
 #include "app/view/FacebookAuthPageViewMediator.h"
+#include "app/view/GalleryPageViewMediator.h"
 #include "app/view/LandingPageViewMediator.h"
 #include "app/view/MyTeamArvaniaPageViewMediator.h"
 #include "app/view/PageMediator.h"
@@ -34,6 +36,8 @@ PageTable::PageTable(MediatorMap& mediators) : mediators_(mediators)
     add<AthleteSearchPageView, AthleteSearchPageViewMediator>({ATHLETE_SEARCH});
     add<MyTeamArvaniaPageView, MyTeamArvaniaPageViewMediator>({MY_TEAM_ARVANIA, SEARCH_RESULTS});
     add<AppSearchPageView, AppSearchPageViewMediator>({APP_SEARCH});
+    add<DetailsPageView, DetailsPageViewMediator>({SPORTS_DETAILS, ATHLETE_DETAILS, ARTICLE_DETAILS});
+    add<GalleryPageView, GalleryPageViewMediator>({GALLERY, PHOTO_GALLERY, VIDEO_GALLERY});
     add<EventsPageView, EventsPageViewMediator>({EVENTS_SCHEDULE});
     add<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
     add<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});

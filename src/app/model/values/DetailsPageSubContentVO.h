@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/vo/GalleryMedia.h"
+
+#include <QList>
+
+namespace korvessa {
+
+/// What one tile of related content shows and leads to. Each kind of tile fills the fields that it needs.
+struct DetailsPageSubContentVO {
+    QString id;    ///< Of an article.
+    QString title; ///< Of an article, or the name of a sport.
+    QString date;
+    QString photo;       ///< The address of a gallery tile's picture.
+    QString description; ///< An article's body, in HTML.
+    QString ngb;         ///< The id of the sport whose site the tile opens.
+    QString ngbURL;
+    QList<GalleryMedia> galleryMedia;
+};
+
+} // namespace korvessa

@@ -1,0 +1,238 @@
+#include "app/view/DetailsPageView.h"
+
+#include "app/controller/events/FavoriteEvent.h"
+#include "app/controller/events/NavigationEvent.h"
+#include "app/controller/events/TwitterButtonEvent.h"
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/managers/SubNavStateManager.h"
+#include "app/model/PageKeys.h"
+#include "app/scroll/QNXScroller.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/details/ArticleDetailsContainer.h"
+#include "app/view/components/details/AthleteDetailsContainer.h"
+#include "app/view/components/details/DetailsPageSubContentContainer.h"
+#include "app/view/components/details/SportsDetailContainer.h"
+#include "app/view/components/subnav/SubNavButtons.h"
+#include "app/view/components/subnav/SubNavigationView.h"
+#include "content/local/LocalData.h"
+#include "platform/controls/CoverWatch.h"
+#include "platform/controls/Tap.h"
+#include "platform/motion/Clock.h"
+
+namespace korvessa {
+namespace {
+
+using enum ApplicationStates;
+
+// In dp.
+constexpr double kPanelHeight = 229;
+constexpr double kPanelWidth = 256;
+
+constexpr Duration kShareResultTime = 3000ms;
+
+} // namespace
+
+void DetailsPageView::build()
+{
+    buildBar();
+    mainContent_ = makeBody();
+}
+
+void DetailsPageView::buildBar()
+{
+    topNav_ = wrapper().add<SubNavigationView>();
+    SubNavStateManager::fill(*topNav_, state());
+    if (const auto* sport = data().at<NGB>(0); sport != nullptr && ScreenUtils::isTablet()) {
+        topNav_->addSportsDropdown(data().value(PageKeys::NGBS), sport->id);
+    }
+    topNav_->setBackButton(true);
+
+    own(onTap(topNav_->backButton(), [this] {
+        dispatch(NavigationEvent::requestPage({.transition = NavigationTransitionTypes::REPLACE_POP}));
+    }));
+    listen(*topNav_, TwitterButtonEvent::SHARE, [this] { shareOnTwitter(); });
+    listen(*topNav_, UserFacebookEvent::SHARE, [this](UserFacebookEvent& withoutLink) {
+        withoutLink.stopImmediatePropagation();
+        shareOnFacebook();
+    });
+    listen(*topNav_, FavoriteEvent::SAVE_TAGS, [this] { toggleFavorite(); });
+}
+
+std::shared_ptr<AbstractDetailsContainer> DetailsPageView::makeBody() const
+{
+    switch (state()) {
+    case SPORTS_DETAILS:
+        return std::make_shared<SportsDetailContainer>(data().item<NGB>(0), data().value(PageKeys::ATHLETES));
+    case ATHLETE_DETAILS:
+        return std::make_shared<AthleteDetailsContainer>(data().item<QString>(1));
+    default:
+        return std::make_shared<ArticleDetailsContainer>();
+    }
+}
+
+void DetailsPageView::willEnter()
+{
+    mainScroller()->init(wrapper());
+    mainScroller()->setContent(mainContent_);
+}
+
+void DetailsPageView::layOut()
+{
+    topNav_->onStageResize();
+    const double top = topNav_->getViewportY();
+    int width = ScreenUtils::applicationWidth();
+    double height = topNav_->getViewportHeight();
+
+    if (subContent_ && ScreenUtils::isPortrait()) {
+        const double panelHeight = std::trunc(dp(kPanelHeight));
+        height -= panelHeight;
+        subContent_->setCanvas(width, panelHeight);
+        subContent_->moveTo(0, top + height);
+    } else if (subContent_) {
+        const int panelWidth = static_cast<int>(dp(kPanelWidth));
+        width -= panelWidth;
+        subContent_->setCanvas(panelWidth, height);
+        subContent_->moveTo(width, top);
+    }
+
+    QNXScroller& scroller = *mainScroller();
+    scroller.scrollY = top;
+    scroller.scrollWidth = ScreenUtils::applicationWidth();
+    scroller.scrollHeight = height;
+    mainContent_->resizeTo(width, height);
+    scroller.update();
+}
+
+void DetailsPageView::didEnter()
+{
+    mainContent_->setLoggedIntoFacebook(isLoggedIntoFacebook_);
+    whileShown(watchCover(*this, [this](bool isCovered) {
+        isCovered_ = isCovered;
+        freezeArticleAsNeeded();
+    }));
+    if (!hasBeenShown()) {
+        requestRemoteData();
+    }
+}
+
+void DetailsPageView::willLeave()
+{
+    setSharing(false);
+    mainContent_->transitionOut();
+}
+
+void DetailsPageView::requestRemoteData()
+{
+    PageRequest request;
+    if (state() == SPORTS_DETAILS) {
+        request.data = PageData::of(data().item<NGB>(0).id);
+    } else if (state() == ARTICLE_DETAILS) {
+        request.data = PageData::of(data().item<QString>(0));
+    }
+    dispatch(NavigationEvent(NavigationEvent::REQUEST_PAGE_DATA, request));
+}
+
+void DetailsPageView::setRemoteDate(const PageData& remote)
+{
+    // A tablet shows the articles in its panel, a phone in the body.
+    const bool isTablet = ScreenUtils::isTablet();
+    const QList<Article> articles = isTablet ? QList<Article>() : remote.value(PageKeys::ARTICLES);
+    if (state() == SPORTS_DETAILS) {
+        mainContent_->setRemoteData(remote.value(PageKeys::TWEETS), remote.value(PageKeys::FACEBOOK),
+                                    articles);
+    } else if (state() == ATHLETE_DETAILS) {
+        mainContent_->setAthlete(remote.at<Athlete>(0), remote.find(PageKeys::LATEST_TWEET),
+                                 remote.value(PageKeys::FAN_WALL), articles);
+    } else {
+        setArticle(remote.at<Article>(0));
+    }
+    if (isTablet) {
+        addPanel(remote);
+    }
+    onStageResize();
+    dispatch(NavigationEvent(NavigationEvent::VIEW_IS_READY_FOR_TRANSITON));
+}
+
+void DetailsPageView::setArticle(const Article* article)
+{
+    mainContent_->setArticle(article);
+    if (article != nullptr) {
+        article_ = *article;
+        topNav_->favBtn()->setFavorite(LocalData::api().isFavorite(article->id));
+    }
+}
+
+void DetailsPageView::addPanel(const PageData& remote)
+{
+    const RelatedContent related{.ngbName = data().value(PageKeys::NGB_NAME),
+                                 .ngbId = data().value(PageKeys::NGB_ID),
+                                 .externalLink = data().value(PageKeys::EXTERNAL_LINK),
+                                 .articles = remote.value(PageKeys::ARTICLES),
+                                 .photos = remote.value(PageKeys::PHOTOS),
+                                 .videos = remote.value(PageKeys::VIDEOS)};
+    if (!related.articles.isEmpty() || !related.photos.isEmpty() || !related.videos.isEmpty()) {
+        subContent_ = wrapper().add<DetailsPageSubContentContainer>(related);
+    }
+}
+
+void DetailsPageView::shareOnTwitter()
+{
+    if (article_) {
+        setSharing(true);
+        UserTwitterEvent share(UserTwitterEvent::SHARE);
+        share.statusUpdateMessage = article_->websiteURL;
+        dispatch(share);
+    }
+}
+
+void DetailsPageView::shareOnFacebook()
+{
+    if (article_) {
+        setSharing(true);
+        UserFacebookEvent share(UserFacebookEvent::SHARE);
+        share.shareLink = article_->websiteURL;
+        dispatch(share);
+    }
+}
+
+void DetailsPageView::cancelFacebookShare()
+{
+    setSharing(false);
+}
+
+void DetailsPageView::shareCompleted()
+{
+    shareCompletedTimeout_ = Clock::after(kShareResultTime, [this] { setSharing(false); });
+}
+
+void DetailsPageView::setSharing(bool isSharing)
+{
+    shareCompletedTimeout_.cancel();
+    isSharing_ = isSharing;
+    freezeArticleAsNeeded();
+}
+
+void DetailsPageView::freezeArticleAsNeeded()
+{
+    if (isSharing_ || isCovered_ || !isLive()) {
+        mainContent_->freezeArticle();
+    } else {
+        mainContent_->unfreezeArticle();
+    }
+}
+
+void DetailsPageView::toggleFavorite() const
+{
+    if (!article_) {
+        return;
+    }
+    LocalData& store = LocalData::api();
+    if (store.isFavorite(article_->id)) {
+        store.deleteFavorite(article_->id, article_->tags);
+    } else {
+        store.writeFavorite(article_->id, article_->tags);
+    }
+}
+
+} // namespace korvessa

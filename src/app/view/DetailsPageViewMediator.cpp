@@ -1,0 +1,30 @@
+#include "app/view/DetailsPageViewMediator.h"
+
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/UserTwitterEvent.h"
+#include "app/controller/events/WebViewEvent.h"
+#include "app/model/facebook/IUserFacebookModel.h"
+
+namespace korvessa {
+
+void DetailsPageViewMediator::onRegister()
+{
+    PageMediator::onRegister();
+    serveRemoteData(&DetailsPageView::setRemoteDate);
+    onBus(UserFacebookEvent::CANCEL_SHARE, [this] { view().cancelFacebookShare(); });
+    onBus(UserFacebookEvent::SHARE_COMPLETED, [this] { view().shareCompleted(); });
+
+    relay(UserTwitterEvent::SHARE);
+    for (const auto type : {UserTwitterEvent::REPLY, UserTwitterEvent::FAVORITE, UserTwitterEvent::RETWEET}) {
+        relay(type, Phase::Capture);
+    }
+    for (const auto type : {UserFacebookEvent::SHARE, UserFacebookEvent::COMMENT, UserFacebookEvent::CHEER,
+                            UserFacebookEvent::TESSARY}) {
+        relay(type);
+    }
+    relay(WebViewEvent::LOAD_WEB_VIEW, Phase::Capture);
+
+    view().setLoggedIntoFacebook(get<IUserFacebookModel>().isLoggedIn());
+}
+
+} // namespace korvessa

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/view/components/interfaces/IFluidWidth.h"
+#include "platform/display/Sprite.h"
+
+#include <QList>
+
+namespace korvessa {
+
+struct Article;
+struct Athlete;
+struct StatusVO;
+struct TweetVO;
+
+/// The body of a details page: everything below the bar. `resizeTo` is given the size of the area in which
+/// the body shows, and follows every change of its content. Each body answers the calls that concern it.
+class AbstractDetailsContainer : public Sprite, public IFluidWidth {
+public:
+    bool isLoggedIntoFacebook() const { return isLoggedIntoFacebook_; }
+    void setLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
+
+    // The remote data, given once. What was not found is null.
+    virtual void setRemoteData(const QList<QList<TweetVO>>& /*tweets*/,
+                               const QList<QList<StatusVO>>& /*facebook*/, const QList<Article>& /*articles*/)
+    {
+    }
+    virtual void setArticle(const Article* /*article*/) {}
+    /// The last item of `fanWall` is the record of the athlete's page.
+    virtual void setAthlete(const Athlete* /*athlete*/, const TweetVO* /*tweet*/,
+                            const QList<StatusVO>& /*fanWall*/, const QList<Article>& /*articles*/)
+    {
+    }
+
+    /// Puts a still picture in the place of the article's native view, so that things can be drawn over it.
+    virtual void freezeArticle() {}
+    /// Brings the native view back, and loads the article again if the view was dropped.
+    virtual void unfreezeArticle() {}
+    /// The page is about to slide out: freezes the article and drops its native view.
+    virtual void transitionOut() {}
+
+private:
+    bool isLoggedIntoFacebook_ = false;
+};
+
+} // namespace korvessa

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/view/components/details/BackdropDetailsContainer.h"
+
+namespace korvessa {
+
+class LatestAthleteTweetComponent;
+class RecentArticlesComponent;
+class SocialChatterListComponent;
+
+/// An athlete: the name at first, and once the remote data has come the head shot, the badge of a qualifier,
+/// the latest tweet, the biography, the articles that it is given, and the cheer button with the fan wall.
+///
+/// It raises `CHEER` and `TESSARY` of `UserFacebookEvent`, which bubble.
+class AthleteDetailsContainer final : public BackdropDetailsContainer {
+public:
+    /// `name` is used wherever the athlete is named; the record's own names are not read.
+    explicit AthleteDetailsContainer(QString name);
+
+    /// Without an athlete, an apology takes the place of the name.
+    void setAthlete(const Athlete* athlete, const TweetVO* tweet, const QList<StatusVO>& fanWall,
+                    const QList<Article>& articles) override;
+
+private:
+    void addHeader(const Athlete& athlete);
+    void addTessaryLink();
+    void addFanWall(QList<StatusVO> fanWall);
+    std::shared_ptr<Sprite> addButton(const QString& symbol, Action action);
+
+    double layOut(int width) override;
+    // Each of these places its blocks from `y` on, if it takes one, and returns where the next may begin.
+    double layOutPhoneHeader(int width);
+    double layOutPhoneStory(int width, double y);
+    double layOutPhoneWall(int width, double y);
+    double layOutTabletHeader(int width);
+    double layOutTabletStory(int width, double y);
+    double layOutTabletWall(int width, double y);
+    QImage drawBackdrop(int width) const override;
+
+    QString athleteName_;
+    bool hasAthlete_ = false;
+    std::shared_ptr<TextField> govNameTxt_;
+    std::shared_ptr<TextField> locationTxt_;
+    std::shared_ptr<TextField> birthTxt_;
+    std::shared_ptr<Bitmap> profilePhoto_; ///< empty until the picture has come
+    DisplayObjectPtr qualifierBadge_;
+    std::shared_ptr<LatestAthleteTweetComponent> athleteTweet_;
+    std::shared_ptr<TextField> bioTitle_;
+    std::shared_ptr<TextField> bioBody_;
+    std::shared_ptr<TextField> tessaryTextfield_;
+    DisplayObjectPtr tessaryLogo_;
+    std::shared_ptr<RecentArticlesComponent> recentArticles_;
+    std::shared_ptr<TextField> wallPostsTitle_;
+    DisplayObjectPtr cheerBtn_;
+    std::shared_ptr<SocialChatterListComponent> wallpostsList_;
+};
+
+} // namespace korvessa

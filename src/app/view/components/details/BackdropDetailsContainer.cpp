@@ -1,0 +1,44 @@
+#include "app/view/components/details/BackdropDetailsContainer.h"
+
+#include "app/util/Palette.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/chatter/SocialChatterListComponent.h"
+
+namespace korvessa {
+namespace {
+
+constexpr double kBottomPad = 20; // dp
+
+} // namespace
+
+BackdropDetailsContainer::BackdropDetailsContainer()
+{
+    listen(*this, ChatterEvent::EXPANDED, [this] { layOutAgain(); });
+}
+
+void BackdropDetailsContainer::resizeTo(int width, double height)
+{
+    const int screenWidth = ScreenUtils::applicationWidth();
+    if (width != width_ || backdrop_->image().width() != screenWidth) {
+        backdrop_->setImage(drawBackdrop(width));
+    }
+    width_ = width;
+    viewHeight_ = height;
+
+    const double bottom = std::max(layOut(width) + dp(kBottomPad), height);
+    clearGraphics();
+    if (const double top = backdrop_->height(); bottom > top) {
+        fillRect(QRectF(0, top, screenWidth, bottom - top), Palette::kPage);
+    }
+}
+
+std::shared_ptr<TextField> BackdropDetailsContainer::addText(const QString& html,
+                                                             const TextFieldOptions& options)
+{
+    auto field = VLTTextField::create(html, options);
+    field->setCacheAsBitmap(true);
+    addChild(field);
+    return field;
+}
+
+} // namespace korvessa

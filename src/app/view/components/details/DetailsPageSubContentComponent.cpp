@@ -1,0 +1,254 @@
+#include "app/view/components/details/DetailsPageSubContentComponent.h"
+
+#include "app/controller/events/NavigationEvent.h"
+#include "app/controller/events/WebViewEvent.h"
+#include "app/fonts/VLTTextField.h"
+#include "app/image/DottedLine.h"
+#include "app/managers/GetNGBIconManager.h"
+#include "app/util/HTMLRenderer.h"
+#include "app/util/ScreenUtils.h"
+#include "app/util/StringUtils.h"
+#include "content/util/DateText.h"
+#include "content/vo/Article.h"
+#include "platform/controls/Tap.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Colour.h"
+#include "platform/io/ImageLoader.h"
+#include "platform/text/Markup.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kInset = 15;
+constexpr double kLowTileHeight = 90;
+constexpr double kPictureTitleRise = 40;
+constexpr double kDescriptionGap = 5;
+constexpr double kDescriptionStep = 20;
+constexpr double kTitleCutMargin = 50;
+constexpr double kIconGap = 10;
+constexpr double kLinkHeight = 60;
+constexpr double kLinkWidth = 190;
+constexpr double kBandLinkWidth = 140;
+
+// In pixels.
+constexpr double kTitleMargin = 5;
+constexpr double kFirstLineY = 10;
+constexpr double kDotSpacing = 6;
+
+constexpr QColor kLinkColor = rgb(0xAC1A2F);
+constexpr QColor kBandIconColor = rgb(0xC1E770);
+constexpr QColor kPhoneBorderColor = rgb(0x333333);
+constexpr TextFieldOptions kTextBox{.autoSize = AutoSize::None, .multiline = true, .wordWrap = true};
+constexpr double kEmptyAlpha = 0.5;
+/// More characters than the largest tile has room for.
+constexpr int kLongestDescription = 600;
+
+int inset()
+{
+    return static_cast<int>(dp(kInset));
+}
+
+/// Whether the tiles lie in the band along the bottom of an upright tablet.
+bool isInBand()
+{
+    return ScreenUtils::currentDeviceState() == DeviceState::PortraitTablet;
+}
+
+TextStyle styleOf(const QString& part)
+{
+    return densityStyle("detailsPageSubContent" + part + (ScreenUtils::isTablet() ? "" : "Mobile"));
+}
+
+QString summaryOf(const QString& html)
+{
+    const HTMLRenderer& renderer = HTMLRenderer::api();
+    // The blank keeps the last word of a paragraph from running into the first of the next.
+    const QString text = renderer.stripHTML(renderer.formatHTML(html).replace("<br/>", " "));
+    return StringUtils::head(decodeEntities(text).simplified(), kLongestDescription);
+}
+
+} // namespace
+
+auto DetailsPageSubContentComponent::forArticle(const Article& article, const QDateTime& date) -> Ptr
+{
+    return std::make_shared<DetailsPageSubContentComponent>(
+        Type::Article, DetailsPageSubContentVO{.id = article.id,
+                                               .title = article.title,
+                                               .date = DateText::of(date),
+                                               .description = article.text});
+}
+
+auto DetailsPageSubContentComponent::forSite(const QString& ngbName, const QString& ngbId,
+                                             const QString& address) -> Ptr
+{
+    return std::make_shared<DetailsPageSubContentComponent>(
+        Type::Link, DetailsPageSubContentVO{.title = ngbName, .ngb = ngbId, .ngbURL = address});
+}
+
+auto DetailsPageSubContentComponent::forGallery(Type type, const QList<GalleryMedia>& media) -> Ptr
+{
+    return std::make_shared<DetailsPageSubContentComponent>(
+        type, DetailsPageSubContentVO{.photo = media.first().imageURL, .galleryMedia = media});
+}
+
+DetailsPageSubContentComponent::DetailsPageSubContentComponent(Type type, DetailsPageSubContentVO data)
+    : type_(type), data_(std::move(data))
+{
+    setTouchChildren(false);
+    setCacheAsBitmap(true);
+
+    if (type_ == Type::Link) {
+        if (data_.ngb.isEmpty()) {
+            return;
+        }
+        buildLink();
+    } else if (type_ == Type::Article && !data_.title.isEmpty()) {
+        buildArticle();
+    } else if (!data_.photo.isEmpty()) {
+        own(ImageLoader::load(data_.photo, [this](const QImage& picture) { showPicture(picture); }));
+    } else {
+        data_.title = type_ == Type::Article ? "No article data" : "No media data";
+        type_ = Type::Article;
+        buildArticle();
+        setAlpha(kEmptyAlpha);
+        return;
+    }
+    tap_ = onTap(*this, [this] { open(); }, {.watch = TapPolicy::Watch::Vertical});
+}
+
+void DetailsPageSubContentComponent::buildArticle()
+{
+    title_ = addText(styleOf("Title").text(data_.title));
+    date_ = addText(styleOf("Date").text(data_.date));
+    description_ = addText(styleOf("Description").text(summaryOf(data_.description)), kTextBox);
+}
+
+void DetailsPageSubContentComponent::buildLink()
+{
+    icon_ = GetNGBIconManager::getIcon(data_.ngb);
+    icon_->setScale(ScreenUtils::dpiScale());
+    content_->addChild(icon_);
+    link_ = addText(styleOf("Link").markup("Arvania " + escapeMarkup(data_.title) + "<br/>Official Site"),
+                    kTextBox);
+}
+
+void DetailsPageSubContentComponent::showPicture(const QImage& picture)
+{
+    if (picture.isNull()) {
+        return;
+    }
+    picture_ = content_->add<Bitmap>(picture);
+    shading_ = content_->add<Shape>();
+    title_ = addText(styleOf("Title").text(type_ == Type::Photos ? "Recent Photos" : "Recent Videos"));
+    layOutPicture();
+}
+
+std::shared_ptr<TextField> DetailsPageSubContentComponent::addText(const QString& html,
+                                                                   const TextFieldOptions& options)
+{
+    auto field = VLTTextField::create(html, options);
+    content_->addChild(field);
+    return field;
+}
+
+void DetailsPageSubContentComponent::open()
+{
+    using enum ApplicationStates;
+    if (type_ == Type::Link) {
+        dispatch(WebViewEvent(data_.ngbURL));
+        return;
+    }
+    tap_.cancel();
+    const PageRequest request =
+        type_ == Type::Article ? PageRequest{.state = ARTICLE_DETAILS, .data = PageData::of(data_.id)}
+                               : PageRequest{.state = type_ == Type::Photos ? PHOTO_GALLERY : VIDEO_GALLERY,
+                                             .data = PageData::of(data_.galleryMedia)};
+    dispatch(NavigationEvent::requestPage(request, Bubbles::Yes));
+}
+
+void DetailsPageSubContentComponent::updateUI(double width, double height)
+{
+    canvas_ = {width, height};
+    clearGraphics();
+    fillRect({{}, canvas_}, Qt::transparent);
+    content_->setClip(QRectF({}, canvas_));
+
+    if (description_) {
+        layOutArticle();
+    } else if (link_) {
+        layOutLink();
+    } else if (picture_) {
+        layOutPicture();
+    }
+    drawBorders();
+}
+
+void DetailsPageSubContentComponent::layOutArticle()
+{
+    title_->moveTo(inset(), canvas_.height() > dp(kLowTileHeight) ? inset() : inset() / 2.0);
+    date_->moveTo(inset(), title_->bottom());
+    description_->moveTo(inset(), date_->bottom() + dp(kDescriptionGap));
+
+    // The box is rounded up to whole steps, but never as far as the border.
+    const double room = canvas_.height() - description_->y();
+    const double step = dp(kDescriptionStep);
+    const double height = std::min(std::ceil((room - inset()) / step) * step, room - dp(kDescriptionGap));
+    description_->setSize(canvas_.width() - 2 * inset(), std::max(height, 0.0));
+    cutTitle();
+}
+
+void DetailsPageSubContentComponent::cutTitle()
+{
+    if (title_->right() <= canvas_.width() - kTitleMargin) {
+        return;
+    }
+    if (const auto cut = title_->charIndexAtPoint({canvas_.width() - dp(kTitleCutMargin), kFirstLineY})) {
+        const QString kept = StringUtils::head(title_->plainText(), *cut).trimmed();
+        VLTTextField::setText(*title_, styleOf("Title").text(kept + "..."));
+    }
+}
+
+void DetailsPageSubContentComponent::layOutLink()
+{
+    icon_->moveTo(inset(), (canvas_.height() - icon_->height()) / 2);
+    icon_->setTint(isInBand() ? kBandIconColor : kLinkColor);
+    link_->moveTo(icon_->right() + dp(kIconGap), icon_->y());
+    link_->setSize(dp(isInBand() ? kBandLinkWidth : kLinkWidth), dp(kLinkHeight));
+    link_->setTint(isInBand() ? std::nullopt : std::optional(Tint{kLinkColor}));
+}
+
+void DetailsPageSubContentComponent::layOutPicture()
+{
+    picture_->scaleToWidth(canvas_.width());
+    picture_->setY((canvas_.height() - picture_->height()) / 2);
+    shading_->clearGraphics();
+    shading_->fillRect({{}, canvas_}, verticalGradient(Qt::transparent, Qt::black));
+    title_->moveTo(inset(), canvas_.height() - dp(kPictureTitleRise));
+}
+
+void DetailsPageSubContentComponent::drawBorders()
+{
+    constexpr double kUpright = 90;
+    const auto addBorder = [this](double length) {
+        return borders_->add<DottedLine>(
+            DottedLine::Style{.width = length,
+                              .color = ScreenUtils::isTablet() ? Qt::white : kPhoneBorderColor,
+                              .spacing = kDotSpacing});
+    };
+
+    borders_->removeChildren();
+    if (type_ != Type::Link || ScreenUtils::currentDeviceState() != DeviceState::LandscapeTablet) {
+        addBorder(canvas_.width())->setY(canvas_.height());
+    }
+    if (hasTopBorder_) {
+        addBorder(canvas_.width());
+    }
+    if (isInBand()) {
+        const auto side = addBorder(canvas_.height());
+        side->setRotation(kUpright);
+        side->setX(canvas_.width() + 1);
+    }
+}
+
+} // namespace korvessa

@@ -1,0 +1,151 @@
+#include "app/view/components/details/SportsDetailContainer.h"
+
+#include "app/controller/events/WebViewEvent.h"
+#include "app/managers/GetNGBIconManager.h"
+#include "app/util/Palette.h"
+#include "app/util/ScreenUtils.h"
+#include "app/util/StringUtils.h"
+#include "app/view/components/ForwardButton.h"
+#include "app/view/components/chatter/DetailsPageChatterComponent.h"
+#include "app/view/components/details/RecentArticlesComponent.h"
+#include "app/view/components/qualifiers/QualifiersComponent.h"
+#include "content/vo/Article.h"
+#include "content/vo/LightweightAthlete.h"
+#include "platform/controls/Tap.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Drawing.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kPhoneMargin = 6;
+constexpr double kTabletMargin = 20;
+constexpr double kHeadingGap = 11;
+constexpr double kButtonWidth = 200;
+constexpr double kTabletButtonDrop = 30;
+constexpr double kPhoneButtonGap = 10;
+constexpr double kBlockGap = 15;
+constexpr double kIconOverhang = 50;
+constexpr double kIconY = 18;
+
+constexpr double kIconShareOfWidth = 0.88;
+constexpr QColor kIconColor = rgb(0xD4DAE0);
+
+template <class Item>
+Collection<Item> joined(const QList<QList<Item>>& lists)
+{
+    Collection<Item> all;
+    for (const QList<Item>& list : lists) {
+        all.items() += list;
+    }
+    return all;
+}
+
+} // namespace
+
+SportsDetailContainer::SportsDetailContainer(NGB ngb, const QList<LightweightAthlete>& athletes)
+    : detailVO_(std::move(ngb)),
+      margin_(static_cast<int>(dp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin))),
+      title_(addText(densityStyle("detailsPageHeaderTitle").text(StringUtils::capitalize(detailVO_.title)),
+                     TextFieldOptions::wrapped(0))),
+      description_(addText(densityStyle("detailsPageParagraph").markup(detailVO_.description),
+                           TextFieldOptions::wrapped(0)))
+{
+    if (!detailVO_.procedures.isEmpty()) {
+        selectionProcedureLink_ = add<ForwardButton>("View Selection Procedures", kButtonWidth);
+        own(onTap(*selectionProcedureLink_, [this] { dispatch(WebViewEvent(detailVO_.procedures)); }));
+    }
+    if (!athletes.isEmpty()) {
+        addQualifiers(athletes);
+    }
+}
+
+void SportsDetailContainer::addQualifiers(const QList<LightweightAthlete>& athletes)
+{
+    Collection<QualifierVO> qualifiers;
+    for (const LightweightAthlete& athlete : athletes) {
+        if (athlete.athleteStatus == "Qualified") {
+            qualifiers.addItem({.name = athlete.firstName + ' ' + athlete.lastName,
+                                .id = athlete.id,
+                                .qualifierComponentThumb = athlete.imageURL});
+        }
+    }
+    qualifiersComponent_ = add<QualifiersComponent>(qualifiers);
+    if (qualifiers.getLength() > 0) {
+        // A touch on the carousel is the carousel's alone: the scroller around the body is told to let it go.
+        listen(*qualifiersComponent_, PointerEvent::PRESS, [this](PointerEvent& press) {
+            press.stopPropagation();
+            dispatch(PointerEvent(PointerEvent::CANCEL, press.position, Bubbles::Yes));
+        });
+    }
+}
+
+void SportsDetailContainer::setRemoteData(const QList<QList<TweetVO>>& tweets,
+                                          const QList<QList<StatusVO>>& facebook,
+                                          const QList<Article>& articles)
+{
+    if (!articles.isEmpty()) {
+        recentArticles_ = add<RecentArticlesComponent>(articles);
+        if (!detailVO_.id.isEmpty()) {
+            recentArticles_->addRow(
+                DetailsPageSubContentComponent::forSite(detailVO_.title, detailVO_.id, detailVO_.website));
+        }
+    }
+
+    Collection<TweetVO> allTweets = joined(tweets);
+    std::ranges::stable_sort(allTweets.items(), std::greater(), &TweetVO::createdTime);
+    chatterComponent_ = add<DetailsPageChatterComponent>(joined(facebook), allTweets, isLoggedIntoFacebook());
+}
+
+double SportsDetailContainer::layOut(int width)
+{
+    double bottom = layOutHeading(width);
+    const auto stack = [&](const auto& block, int blockWidth) {
+        if (block) {
+            block->resizeTo(blockWidth);
+            block->moveTo(margin_, std::round(bottom + dp(kBlockGap)));
+            bottom = block->bottom();
+        }
+    };
+    stack(qualifiersComponent_, width);
+    stack(recentArticles_, width - margin_);
+    stack(chatterComponent_, width);
+    return bottom;
+}
+
+double SportsDetailContainer::layOutHeading(int width)
+{
+    const int textWidth = width - 2 * margin_;
+    const auto& button = selectionProcedureLink_;
+    const bool isButtonBeside = button && ScreenUtils::isTablet();
+
+    title_->moveTo(margin_, dp(kHeadingGap));
+    title_->setWidth(textWidth - (isButtonBeside ? button->width() : 0));
+    if (isButtonBeside) {
+        button->moveTo(width - button->width() - margin_, title_->y() + dp(kTabletButtonDrop));
+    } else if (button) {
+        button->moveTo(margin_, title_->bottom() + dp(kPhoneButtonGap));
+    }
+    description_->setWidth(textWidth);
+    description_->moveTo(margin_,
+                         std::max(title_->bottom(), button ? button->bottom() : 0) + dp(kHeadingGap));
+    return description_->bottom();
+}
+
+QImage SportsDetailContainer::drawBackdrop(int width) const
+{
+    const int screenWidth = ScreenUtils::applicationWidth();
+    Sprite backdrop;
+    backdrop.add<Artwork>("SubPageBackgroundGradiant")->scaleToWidth(screenWidth);
+    if (ScreenUtils::isTablet()) {
+        const auto icon = GetNGBIconManager::getIcon(detailVO_.id);
+        icon->setTint(kIconColor);
+        icon->scaleToWidth(kIconShareOfWidth * width);
+        icon->moveTo(width - icon->width() + dp(kIconOverhang), dp(kIconY));
+        backdrop.addChild(icon);
+    }
+    return drawToBitmap(backdrop, QSizeF(screenWidth, backdrop.height()), Palette::kPage);
+}
+
+} // namespace korvessa

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/view/components/details/BackdropDetailsContainer.h"
+#include "content/vo/NGB.h"
+
+namespace korvessa {
+
+class DetailsPageChatterComponent;
+struct LightweightAthlete;
+class QualifiersComponent;
+class RecentArticlesComponent;
+
+/// A sport: its name and description, the button to its selection procedures and its qualifiers; then, once
+/// the remote data has come, the articles that it is given and the chatter.
+///
+/// It raises `WebViewEvent::LOAD_WEB_VIEW`, which does not bubble.
+class SportsDetailContainer final : public BackdropDetailsContainer {
+public:
+    /// `athletes` are all of the sport's, qualified or not. Without any there is no carousel.
+    SportsDetailContainer(NGB ngb, const QList<LightweightAthlete>& athletes);
+
+    void setRemoteData(const QList<QList<TweetVO>>& tweets, const QList<QList<StatusVO>>& facebook,
+                       const QList<Article>& articles) override;
+
+private:
+    void addQualifiers(const QList<LightweightAthlete>& athletes);
+
+    double layOut(int width) override;
+    double layOutHeading(int width);
+    QImage drawBackdrop(int width) const override;
+
+    NGB detailVO_;
+    int margin_;
+    std::shared_ptr<TextField> title_;
+    std::shared_ptr<TextField> description_;
+    std::shared_ptr<Sprite> selectionProcedureLink_;
+    std::shared_ptr<QualifiersComponent> qualifiersComponent_;
+    std::shared_ptr<RecentArticlesComponent> recentArticles_;
+    std::shared_ptr<DetailsPageChatterComponent> chatterComponent_;
+};
+
+} // namespace korvessa

@@ -1,0 +1,90 @@
+#include "app/view/components/gallery/GalleryCaptionPanel.h"
+
+#include "app/fonts/VLTTextField.h"
+#include "app/util/ScreenUtils.h"
+#include "app/util/ShortenTextUtil.h"
+#include "platform/display/Colour.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/motion/Tween.h"
+
+namespace korvessa {
+namespace {
+
+// In whole density steps; see `steps`.
+constexpr double kMargin = 6;
+constexpr QPointF kTitlePosition(14, 10);
+constexpr double kLabelMargin = 11;
+constexpr QSizeF kPhoneButton(144, 47);
+constexpr QSizeF kTabletButton(111, 33);
+
+// In pixels.
+constexpr double kPadding = 32;
+constexpr double kSlideShortfall = 2;
+
+constexpr QColor kPanelColor = rgb(0x000000, 0.8);
+constexpr QColor kButtonColor = rgb(0xAC1A2F);
+constexpr Duration kSlideTime = 500ms;
+
+/// The gallery's sizes grow with the whole part of the density's scale.
+template <class Size>
+Size steps(Size size)
+{
+    return size * std::trunc(ScreenUtils::dpiScale());
+}
+
+TextStyle titleStyle()
+{
+    return densityStyle("bigPhotoCaptionTitle");
+}
+
+} // namespace
+
+GalleryCaptionPanel::GalleryCaptionPanel() : title_(VLTTextField::create(titleStyle().text("Title")))
+{
+    panelHeight_ = title_->height() + kPadding;
+    title_->moveTo(steps(kTitlePosition) + QPointF(steps(kMargin), 0));
+    addChild(title_);
+
+    const QSizeF button = steps(ScreenUtils::isTablet() ? kTabletButton : kPhoneButton);
+    const auto label = VLTTextField::create(densityStyle("archiveButtonLabel").text("More Info"));
+    label->scaleToWidth(std::min(label->width(), button.width() - 2 * steps(kLabelMargin)));
+    label->moveTo((button.width() - label->width()) / 2, (button.height() - label->height()) / 2);
+    moreInfoBtn_->fillRect({{}, button}, kButtonColor);
+    moreInfoBtn_->addChild(label);
+    listen(*moreInfoBtn_, PointerEvent::PRESS, [this] { toggle(); });
+}
+
+void GalleryCaptionPanel::setTitle(const QString& title)
+{
+    text_ = title;
+    showTitle();
+}
+
+void GalleryCaptionPanel::showTitle()
+{
+    ShortenTextUtil::fitWidth(*title_, titleStyle(), text_, width_ - 2 * steps(kTitlePosition).x());
+}
+
+void GalleryCaptionPanel::resizeTo(double width)
+{
+    width_ = width;
+    sliding_.cancel();
+    clearGraphics();
+    fillRect({steps(kMargin), 0, width, panelHeight_}, kPanelColor);
+    showTitle();
+    moreInfoBtn_->moveTo(ScreenUtils::applicationWidth() - steps(kMargin) - moreInfoBtn_->width(),
+                         -moreInfoBtn_->height());
+    setY(ScreenUtils::applicationHeight() - (isShown_ ? panelHeight_ : 0));
+}
+
+void GalleryCaptionPanel::toggle()
+{
+    if (sliding_.isActive()) {
+        return;
+    }
+    isShown_ = !isShown_;
+    const double rise = isShown_ ? panelHeight_ - kSlideShortfall : 0;
+    sliding_ = tween(*this, kSlideTime, {.y = std::trunc(ScreenUtils::applicationHeight() - rise)});
+}
+
+} // namespace korvessa

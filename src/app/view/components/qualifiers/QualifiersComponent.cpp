@@ -1,0 +1,152 @@
+#include "app/view/components/qualifiers/QualifiersComponent.h"
+
+#include "app/controller/events/NavigationEvent.h"
+#include "app/fonts/VLTTextField.h"
+#include "app/util/ScreenUtils.h"
+#include "app/view/components/AthleteListingEventCalendarButton.h"
+#include "app/view/components/qualifiers/QualifierItem.h"
+#include "platform/controls/Tap.h"
+#include "platform/display/Artwork.h"
+#include "platform/display/Stage.h"
+
+namespace korvessa {
+namespace {
+
+// In dp.
+constexpr double kPhoneMargin = 6;
+constexpr double kTabletMargin = 24;
+constexpr double kTabletViewAllY = 20;
+constexpr double kViewAllInset = 45;
+constexpr double kHolderGap = 25;
+constexpr double kScheduleGap = 5;
+constexpr double kItemWidth = 128;
+constexpr double kPhoneArrowInset = 30;
+/// About the tip of the arrow that points left.
+constexpr QRectF kArrowHitArea(-16, -36, 44, 72);
+
+/// The share of a tablet's width that the thumbs may take.
+constexpr double kThumbsShare = 0.83;
+
+int margin()
+{
+    return static_cast<int>(dp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin));
+}
+
+} // namespace
+
+QualifiersComponent::QualifiersComponent(const Collection<QualifierVO>& qualifiers)
+{
+    for (const QualifierVO& qualifier : qualifiers.items()) {
+        qualifiers_ << std::make_shared<QualifierVO>(qualifier);
+    }
+    const auto title = VLTTextField::create(densityStyle("detailsPageSubTitle").text("Qualifiers"));
+    addChild(title);
+
+    const auto requestOnTap = [this](Sprite& button, const PageRequest& request) {
+        own(onTap(button,
+                  [this, request] { dispatch(NavigationEvent::requestPage(request, Bubbles::Yes)); }));
+    };
+    const bool isTablet = ScreenUtils::isTablet();
+    viewAllButton_->add<Artwork>(isTablet ? "SportsDetailQualifiersViewAllButton" : "ViewAllChatterButton",
+                                 ScreenUtils::dpiScale());
+    viewAllButton_->setY(isTablet ? dp(kTabletViewAllY) : margin());
+    requestOnTap(*viewAllButton_, {.state = ApplicationStates::ATHLETES_LISTING});
+
+    if (!qualifiers_.isEmpty()) {
+        addCarousel(title->height() + dp(kHolderGap));
+        return;
+    }
+    scheduleButton_ =
+        add<AthleteListingEventCalendarButton>(AthleteListingEventCalendarButton::Face::Transparent);
+    scheduleButton_->setY(title->height() + dp(kScheduleGap));
+    requestOnTap(*scheduleButton_, {.state = ApplicationStates::EVENTS_SCHEDULE,
+                                    .transition = NavigationTransitionTypes::PUSH});
+}
+
+void QualifiersComponent::addCarousel(double y)
+{
+    holder_ = add<QualifiersHolder>();
+    holder_->setY(y);
+    leftArrow_ = addArrow(Direction::Left);
+    rightArrow_ = addArrow(Direction::Right);
+
+    listen(*holder_, QualifiersEvent::QUALIFIERS_MOVED, [this] { enableArrows(true); });
+    listen(*holder_, SwipeEvent::SWIPE,
+           [this](const SwipeEvent& swipe) { move(swipe.offsetX > 0 ? Direction::Left : Direction::Right); });
+    listen(*this, DisplayEvent::ADDED_TO_STAGE,
+           [this] { stage()->pointer().setInputMode(InputMode::Gestures); });
+}
+
+std::shared_ptr<Sprite> QualifiersComponent::addArrow(Direction direction)
+{
+    constexpr double kHalfTurn = 180;
+    auto arrow = add<Sprite>();
+    arrow->fillRect(kArrowHitArea, Qt::transparent);
+    const auto art = arrow->add<Artwork>("SportsDetailQualifiersArrow");
+    art->setY(-art->height() / 2);
+    arrow->setName(direction == Direction::Left ? "left" : "right");
+    arrow->setRotation(direction == Direction::Left ? 0 : kHalfTurn);
+    arrow->setScale(ScreenUtils::dpiScale());
+    arrow->setY(holder_->y() + dp(QualifierItem::kThumbSide) / 2);
+    own(onTap(*arrow, [this, direction] { move(direction); }));
+    return arrow;
+}
+
+void QualifiersComponent::resizeTo(int width, double)
+{
+    const bool isTablet = ScreenUtils::isTablet();
+    viewAllButton_->setX(width - viewAllButton_->width() -
+                         (holder_ && !isTablet ? 2 * margin() : dp(kViewAllInset)));
+    if (holder_) {
+        layOutCarousel(width);
+    } else {
+        scheduleButton_->scaleToWidth(isTablet ? width / 2.0 : width - 2 * margin());
+    }
+}
+
+void QualifiersComponent::layOutCarousel(int width)
+{
+    const bool isTablet = ScreenUtils::isTablet();
+    visibleCount_ = isTablet ? std::max(qRound(width * kThumbsShare / dp(kItemWidth)), 1) : 1;
+    if (qualifiers_.size() < visibleCount_) {
+        leftIndex_ = 0;
+    }
+
+    const int innerWidth = width - 2 * margin();
+    const double arrowInset = isTablet ? 0 : dp(kPhoneArrowInset);
+    holder_->setX(((isTablet ? innerWidth : width) - visibleCount_ * dp(kItemWidth)) / 2);
+    leftArrow_->setX(arrowInset);
+    rightArrow_->setX(innerWidth - arrowInset);
+    holder_->showPage(page());
+    showArrows();
+}
+
+bool QualifiersComponent::canMove(Direction direction) const
+{
+    return direction == Direction::Left ? leftIndex_ > 0 : leftIndex_ + visibleCount_ < qualifiers_.size();
+}
+
+void QualifiersComponent::move(Direction direction)
+{
+    if (!canMove(direction)) {
+        return;
+    }
+    enableArrows(false);
+    leftIndex_ = std::max(leftIndex_ + static_cast<int>(direction) * visibleCount_, 0);
+    showArrows();
+    holder_->moveHolders(page(), direction);
+}
+
+void QualifiersComponent::showArrows()
+{
+    leftArrow_->setVisible(canMove(Direction::Left));
+    rightArrow_->setVisible(canMove(Direction::Right));
+}
+
+void QualifiersComponent::enableArrows(bool areEnabled)
+{
+    leftArrow_->setTouchEnabled(areEnabled);
+    rightArrow_->setTouchEnabled(areEnabled);
+}
+
+} // namespace korvessa

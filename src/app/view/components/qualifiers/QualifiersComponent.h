@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/model/Collection.h"
+#include "app/view/components/interfaces/IFluidWidth.h"
+#include "app/view/components/qualifiers/QualifiersHolder.h"
+
+namespace korvessa {
+
+/// A sport's "Qualifiers": a page of as many thumbs as fit the width, turned by two arrows or a swipe, and a
+/// button to the athlete listing. Without qualifiers it offers the event schedule instead.
+///
+/// Its page requests bubble. It turns on swipe gestures when it comes on to the stage.
+class QualifiersComponent : public Sprite, public IFluidWidth {
+public:
+    explicit QualifiersComponent(const Collection<QualifierVO>& qualifiers);
+
+    /// `width` is the host's whole width; the carousel allows for the margin at which it is placed.
+    void resizeTo(int width, double height = 0) override;
+
+private:
+    using Direction = QualifiersHolder::Direction;
+
+    void addCarousel(double y);
+    std::shared_ptr<Sprite> addArrow(Direction direction);
+    void layOutCarousel(int width);
+
+    void move(Direction direction);
+    bool canMove(Direction direction) const;
+    void showArrows();
+    void enableArrows(bool areEnabled);
+    QualifiersHolder::Page page() const { return qualifiers_.mid(leftIndex_, visibleCount_); }
+
+    QualifiersHolder::Page qualifiers_;
+    int leftIndex_ = 0;
+    int visibleCount_ = 1;
+    std::shared_ptr<Sprite> viewAllButton_ = add<Sprite>();
+    std::shared_ptr<QualifiersHolder> holder_;
+    std::shared_ptr<Sprite> leftArrow_;
+    std::shared_ptr<Sprite> rightArrow_;
+    std::shared_ptr<Sprite> scheduleButton_;
+};
+
+} // namespace korvessa

@@ -1,0 +1,251 @@
+#include "app/chrome/ChromeDriver.h"
+#include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/events/WebViewEvent.h"
+#include "app/model/ApplicationSettings.h"
+#include "app/model/twitter/TweetVO.h"
+#include "app/view/components/details/AthleteDetailsContainer.h"
+#include "app/view/components/details/DetailsPageSubContentContainer.h"
+#include "app/view/components/details/SportsDetailContainer.h"
+#include "app/view/components/qualifiers/QualifierItem.h"
+#include "app/view/components/qualifiers/QualifiersComponent.h"
+#include "content/vo/Athlete.h"
+#include "content/vo/LightweightAthlete.h"
+#include "demo/DemoServer.h"
+#include "platform/events/Activity.h"
+
+namespace korvessa {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class BodyDriver : public ChromeDriver {
+public:
+    explicit BodyDriver(const QString& device = "tablet", bool landscape = false)
+        : ChromeDriver(device, landscape)
+    {
+        listen(*root, NavigationEvent::REQUEST_PAGE, [this](const PageRequest& request) {
+            heard << (nameOf(*request.state) + ' ' + (request.data ? request.data->item<QString>(0) : ""))
+                         .trimmed();
+        });
+        listen(
+            *root, WebViewEvent::LOAD_WEB_VIEW, [this](const WebViewEvent& event) { heard << event.path; },
+            Phase::Capture);
+        listen(*root, UserFacebookEvent::CHEER, [this](const UserFacebookEvent& event) {
+            heard << "CHEER " + event.post.value_or(StatusVO{}).id;
+        });
+    }
+
+    /// Shows a new `View` in place of the one before.
+    template <class View, class... Args>
+    View& showOnly(Args&&... args)
+    {
+        root->removeChildren();
+        return *root->add<View>(std::forward<Args>(args)...);
+    }
+
+    QStringList heard;
+    const DemoServer* server = nullptr;
+
+private:
+    int stalledActivities() const override { return server != nullptr ? server->stalledCount() : 0; }
+};
+
+/// Qualifiers with the names and ids A, B, C and so on.
+Collection<QualifierVO> qualifiers(const QStringList& thumbs)
+{
+    Collection<QualifierVO> all;
+    for (const QString& thumb : thumbs) {
+        const QChar letter('A' + all.getLength());
+        all.addItem({.name = letter, .id = letter, .qualifierComponentThumb = thumb});
+    }
+    return all;
+}
+
+/// The carousel in short: "<FGHIJ>" is five names between both arrows.
+QString carousel(BodyDriver& driver)
+{
+    QString names;
+    for (const QString& text : driver.texts()) {
+        names += text.size() == 1 ? text : QString();
+    }
+    return (driver.shows("left") ? "<" : "") + names + (driver.shows("right") ? ">" : "");
+}
+
+TEST(QualifiersCarousel, PagesByArrowsAndSwipesWithinTheList)
+{
+    BodyDriver driver("tablet", true);
+    auto& component = driver.showOnly<QualifiersComponent>(qualifiers(QStringList(12, "null")));
+    component.resizeTo(768);
+    const auto afterSlide = [&] {
+        driver.wait(600ms);
+        return carousel(driver);
+    };
+    const auto swipe = [&](int direction) {
+        const QPointF start = driver.findAll<QualifierItem>().back()->stageBounds().center();
+        driver.drag(start, start + QPointF(direction * 120, 0), 60ms, 0ms);
+    };
+    EXPECT_EQ(carousel(driver), "ABCDE>");
+    swipe(+1);
+    EXPECT_EQ(afterSlide(), "ABCDE>");
+
+    driver.tap("right");
+    driver.tap("right");
+    EXPECT_EQ(afterSlide(), "<FGHIJ>") << "the arrows rest during a slide";
+    swipe(-1);
+    EXPECT_EQ(afterSlide(), "<KL");
+    swipe(-1);
+    EXPECT_EQ(afterSlide(), "<KL");
+
+    driver.tap("left");
+    driver.wait(200ms);
+    component.resizeTo(1024);
+    EXPECT_EQ(carousel(driver), "<FGHIJKL");
+    driver.tap("left");
+    EXPECT_EQ(afterSlide(), "ABCDEFG>");
+    EXPECT_THAT(driver.heard, IsEmpty());
+}
+
+TEST(QualifiersCarousel, ThumbsLoadOneAtATimeAndEachItemKeepsItsOwnAthlete)
+{
+    DemoServer server({.athletes = 10});
+    BodyDriver driver;
+    driver.server = &server;
+    const QString portraits = server.origin() + "/pictures/portrait/";
+    const QString shared = portraits + "2/300x300.jpg";
+    server.setFault("/pictures/portrait/1/", DemoFault::stall());
+    server.setFault("/pictures/portrait/3/", DemoFault::status(404));
+    driver
+        .showOnly<QualifiersComponent>(qualifiers(
+            {portraits + "1/300x300.jpg", "null 1", portraits + "3/300x300.jpg", shared, shared, shared}))
+        .resizeTo(768);
+
+    for (const char* arrow : {"right", "left"}) {
+        driver.tap(arrow);
+        driver.wait(600ms);
+    }
+    EXPECT_THAT(server.requests(), SizeIs(1));
+    server.releaseStalled();
+    ASSERT_TRUE(
+        waitUntil([&] { return server.requests().size() == 5 && Activity::count() == 0; }, &driver.clock()));
+
+    QList<int> sides;
+    for (const Bitmap* picture : driver.findAll<Bitmap>()) {
+        sides << picture->image().width();
+    }
+    EXPECT_THAT(sides, ElementsAre(114, 150, 150, 114, 114)) << "150 is the placeholder";
+    driver.tap("D");
+    driver.tap("E");
+    EXPECT_THAT(driver.heard, ElementsAre("ATHLETE_DETAILS D", "ATHLETE_DETAILS E"));
+}
+
+TEST(SportBody, ShowsOnlyWhatTheSportHas)
+{
+    BodyDriver driver("phone");
+    const NGB sport{.id = "s", .title = " rowing", .description = "Oars &amp; <b>water</b>"};
+    driver.showOnly<SportsDetailContainer>(sport, QList<LightweightAthlete>()).resizeTo(480);
+    EXPECT_THAT(driver.texts(), ElementsAre("Rowing", "Oars & water"));
+
+    auto& body = driver.showOnly<SportsDetailContainer>(
+        sport, QList<LightweightAthlete>{{.athleteStatus = "qualified"}});
+    body.setRemoteData({}, {}, QList<Article>(5, {.title = "News"}));
+    body.resizeTo(480);
+    EXPECT_THAT(driver.findAll<DetailsPageSubContentComponent>(), SizeIs(3 + 1));
+    driver.tap("View Event Schedule");
+    driver.tap("ViewAllChatterButton");
+    EXPECT_THAT(driver.heard, ElementsAre("EVENTS_SCHEDULE", "ATHLETES_LISTING"));
+}
+
+TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
+{
+    BodyDriver driver;
+    const StatusVO page{.id = "page"};
+    const StatusVO post{.statusText = "Go!", .id = "post"};
+    struct Case {
+        Athlete athlete;
+        QList<StatusVO> wall;
+        bool isSignedIn;
+        QString badge;
+        QString wallTitle;
+        QStringList cheers;
+    };
+    const std::vector<Case> cases{
+        {{.athleteStatus = "Qualified"}, {post, page}, true, "QualifierBadge", "Fan Wall", {"CHEER page"}},
+        {{.athleteStatus = "Qualified", .athleteType = "paraSOLARAN"},
+         {page},
+         false,
+         "ParaQualifierBadge",
+         "Cheer for Ida Voss",
+         {"CHEER page"}},
+        {{.athleteStatus = "qualified"}, {}, false, "", "Cheer for Ida Voss", {"CHEER "}},
+        {{}, {page}, true, "", "Ida Voss isn't available on Facebook.", {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.wallTitle.toStdString());
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.setLoggedIntoFacebook(each.isSignedIn);
+        body.setAthlete(&each.athlete, nullptr, each.wall, {});
+        body.resizeTo(768);
+        for (const char* badge : {"QualifierBadge", "ParaQualifierBadge"}) {
+            EXPECT_EQ(driver.shows(badge), each.badge == badge);
+        }
+        EXPECT_TRUE(driver.shows(each.wallTitle));
+        EXPECT_TRUE(driver.shows("Are You Connected to Ida?"));
+        EXPECT_FALSE(driver.shows("Birth Year:"));
+        if (driver.shows("CheerButton")) {
+            driver.tap("CheerButton");
+        }
+        EXPECT_EQ(std::exchange(driver.heard, {}), each.cheers);
+    }
+
+    ApplicationSettings::hasTessary = false;
+    driver.showOnly<AthleteDetailsContainer>("Ida Voss").setAthlete(&cases[0].athlete, nullptr, {}, {});
+    ApplicationSettings::hasTessary = true;
+    EXPECT_FALSE(driver.shows("TessaryLogo"));
+}
+
+TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
+{
+    BodyDriver driver;
+    const QString longTitle = QString("Wordy ").repeated(12);
+    RelatedContent content{
+        .ngbName = "Judo",
+        .ngbId = "j",
+        .externalLink = "http://judo.example/",
+        .articles = {{.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First"},
+                     {.id = "2"},
+                     {.id = "3", .title = longTitle},
+                     {.id = "4", .title = "Fourth"}},
+        .photos = {{.imageURL = "broken"}},
+        .videos = {{}}};
+    auto& panel = driver.showOnly<DetailsPageSubContentContainer>(content);
+    panel.setCanvas(768, 228);
+    const auto cellOf = [&](const QString& text) {
+        const QPointF corner = driver.placeOf(text).topLeft();
+        return QPointF(std::floor(corner.x() / 256), std::floor(corner.y() / 114));
+    };
+    EXPECT_EQ(cellOf("Arvania Judo Official Site"), QPointF(1, 0));
+    EXPECT_EQ(cellOf("No media data"), QPointF(2, 0));
+    EXPECT_EQ(cellOf("One & all. Two."), QPointF(0, 1));
+    EXPECT_EQ(cellOf("No article data"), QPointF(1, 1));
+    EXPECT_EQ(cellOf("..."), QPointF(2, 1));
+    EXPECT_LT(driver.placeOf("...").right(), 768);
+    EXPECT_FALSE(driver.shows("Fourth"));
+
+    for (int round = 0; round < 2; ++round) {
+        for (int cell = 0; cell < 6; ++cell) {
+            driver.tap(QPointF(cell % 3 * 256 + 200, cell < 3 ? 100 : 200));
+        }
+    }
+    EXPECT_THAT(driver.heard, ElementsAre("PHOTO_GALLERY", "http://judo.example/", "ARTICLE_DETAILS 1",
+                                          "ARTICLE_DETAILS 3", "http://judo.example/"));
+
+    driver.turn();
+    panel.setCanvas(256, 684);
+    EXPECT_EQ(cellOf("Official Site"), QPointF(0, 0));
+    EXPECT_EQ(cellOf("First"), QPointF(0, 3));
+}
+
+} // namespace
+} // namespace korvessa
