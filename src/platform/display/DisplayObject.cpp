@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include "platform/display/Drawing.h"
+#include "platform/display/PixelClip.h"
 #include "platform/display/Stage.h"
 
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace {
 /// Smoothed edges and snapping to whole pixels may touch this much around an object.
 constexpr int kEdgeSlack = 2;
 /// Working out what a smaller object hides would cost more than painting beneath it.
-constexpr int kSmallestCover = 256;
+constexpr int kSmallestCover = 256 * 256;
 
 QTransform linearPart(const QTransform& transform)
 {
@@ -238,7 +239,7 @@ QRegion DisplayObject::opaqueArea(const QTransform& parentToDevice) const
     }
     const QTransform toDevice = transform() * parentToDevice;
     const QRect area = snapToPixels(toDevice.mapRect(bounds()));
-    if (toDevice.isRotating() || std::min(area.width(), area.height()) < kSmallestCover) {
+    if (!isUpright(toDevice) || qint64{area.width()} * area.height() < kSmallestCover) {
         return {};
     }
     return opaqueBackground_ && opaqueBackground_->alphaF() >= 1 ? area : opaqueContent(toDevice) & area;
@@ -291,19 +292,13 @@ void DisplayObject::render(QPainter& painter, const QRect& exposed) const
 
 void DisplayObject::renderContent(QPainter& painter, const QRect& exposed) const
 {
-    QRect shown = exposed;
-    if (clip_) {
-        const QTransform toDevice = painter.transform();
-        shown &= snapToPixels(toDevice.mapRect(*clip_));
-        painter.save();
-        painter.resetTransform();
-        painter.setClipRect(shown, Qt::IntersectClip);
-        painter.setTransform(toDevice);
+    if (!clip_) {
+        paintLayers(painter, exposed);
+        return;
     }
+    const QRect shown = exposed & snapToPixels(painter.transform().mapRect(*clip_));
+    const PixelClip clip(painter, shown);
     paintLayers(painter, shown);
-    if (clip_) {
-        painter.restore();
-    }
 }
 
 void DisplayObject::paintLayers(QPainter& painter, const QRect&) const

@@ -10,11 +10,6 @@ namespace {
 constexpr double kLongestSide = 32767;
 constexpr double kMostPixels = 64 * 1024 * 1024;
 
-bool isUpright(const QTransform& transform)
-{
-    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-}
-
 } // namespace
 
 QImage makeBitmap(QSizeF size, const QColor& fill)
@@ -48,6 +43,11 @@ void useQuality(QPainter& painter, Quality quality)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, quality == Quality::High);
+}
+
+bool isUpright(const QTransform& transform)
+{
+    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
 }
 
 QRect snapToPixels(const QRectF& rect)

@@ -25,10 +25,13 @@ QImage drawToBitmap(const DisplayObject& object, QSizeF size, const QColor& fill
 
 void useQuality(QPainter& painter, Quality quality);
 
+/// Whether the transform neither turns nor mirrors.
+bool isUpright(const QTransform& transform);
+
 /// The rectangle with each edge on the nearest pixel boundary; it keeps at least one pixel each way.
 QRect snapToPixels(const QRectF& rect);
 
-/// The device pixels that `rect` covers, when the transform neither turns nor mirrors. Its size does not
+/// The device pixels that `rect` covers, when the transform is upright. Its size does not
 /// depend on its position, so that a moving picture keeps its pixels.
 std::optional<QRect> uprightPixels(const QTransform& toDevice, const QRectF& rect);
 

@@ -69,6 +69,17 @@ void Shape::paint(QPainter& painter) const
     }
 }
 
+QRegion Shape::opaqueContent(const QTransform& toDevice) const
+{
+    QRegion hidden;
+    for (const Figure& figure : figures_) {
+        if (figure.isPlainRect && figure.fill.isOpaque()) {
+            hidden += snapToPixels(toDevice.mapRect(figure.path.boundingRect()));
+        }
+    }
+    return hidden;
+}
+
 bool Shape::containsPoint(QPointF point) const
 {
     return std::ranges::any_of(figures_, [&](const Figure& figure) { return figure.path.contains(point); });

@@ -27,6 +27,7 @@ public:
 protected:
     QRectF contentBounds() const override { return figureBounds_; }
     void paint(QPainter& painter) const override;
+    QRegion opaqueContent(const QTransform& toDevice) const override;
     bool containsPoint(QPointF point) const override;
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/display/Sprite.h"
 
+#include "platform/display/PixelClip.h"
+
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -122,7 +125,7 @@ int Sprite::contentOverhang() const
 
 QRegion Sprite::opaqueContent(const QTransform& toDevice) const
 {
-    QRegion hidden;
+    QRegion hidden = Shape::opaqueContent(toDevice);
     for (const auto& child : children_) {
         hidden += child->opaqueArea(toDevice);
     }
@@ -131,18 +134,30 @@ QRegion Sprite::opaqueContent(const QTransform& toDevice) const
 
 void Sprite::paintLayers(QPainter& painter, const QRect& exposed) const
 {
-    // Painting starts at the lowest layer of which anything can be seen.
+    // Each layer is painted only where the opaque ones above it leave it in view.
     QRegion uncovered = exposed;
-    auto lowest = painter.opacity() < 1 ? children_.begin() : children_.end();
-    while (lowest != children_.begin() && !uncovered.isEmpty()) {
-        uncovered -= (*--lowest)->opaqueArea(painter.transform());
+    QVarLengthArray<QRect> inView(numChildren());
+    for (int index = numChildren() - 1; index >= 0; --index) {
+        inView[index] = uncovered.boundingRect();
+        if (painter.opacity() >= 1 && !uncovered.isEmpty()) {
+            uncovered -= children_[index]->opaqueArea(painter.transform());
+        }
     }
 
-    if (!uncovered.isEmpty()) {
-        Shape::paintLayers(painter, exposed);
+    const auto paintWithin = [&](const QRect& area, const auto& paintLayer) {
+        if (area == exposed) {
+            paintLayer();
+        } else if (!area.isEmpty()) {
+            const PixelClip clip(painter, area);
+            paintLayer();
+        }
+    };
+    for (const QRect& area : uncovered) {
+        paintWithin(area, [&] { Shape::paintLayers(painter, area); });
     }
-    std::for_each(lowest, children_.end(),
-                  [&](const auto& child) { child->renderInParent(painter, exposed); });
+    for (int index = 0; index < numChildren(); ++index) {
+        paintWithin(inView[index], [&] { children_[index]->renderInParent(painter, inView[index]); });
+    }
 }
 
 DisplayObject* Sprite::hitContent(QPointF point)
