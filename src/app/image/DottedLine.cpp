@@ -14,6 +14,7 @@ DottedLine::DottedLine(const Style& style)
     tile_ = makeBitmap({dot.width() + style.spacing, static_cast<double>(dot.height())});
     QPainter(&tile_).fillRect(QRect({}, dot), style.color);
     setAlpha(style.alpha);
+    setCacheAsBitmap(true);
     DottedLine::setWidth(style.width);
 }
 

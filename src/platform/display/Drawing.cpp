@@ -72,8 +72,12 @@ std::optional<QRect> uprightPixels(const QTransform& toDevice, const QRectF& rec
 void blit(QPainter& painter, QPoint position, const QImage& image)
 {
     const QTransform transform = painter.transform();
+    const bool smooths = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.resetTransform();
+    // There is nothing to smooth, but the hint alone would keep Qt from its fast way of blending.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(position, image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooths);
     painter.setTransform(transform);
 }
 
