@@ -15,6 +15,32 @@ constexpr Duration kInputStep = 20ms;
 constexpr int kWebPageCatchUp = 700; // real milliseconds
 constexpr int kMostGrabs = 5;        // a page may be animated
 
+/// Lets a widget's damage pile up while it lives, and paints it in one go at its end.
+class PaintingPause : public QObject {
+public:
+    explicit PaintingPause(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+
+    ~PaintingPause() override
+    {
+        widget_.removeEventFilter(this);
+        if (isPaintDue_) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&widget_, &request);
+        }
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool isRequest = event->type() == QEvent::UpdateRequest;
+        isPaintDue_ = isPaintDue_ || isRequest;
+        return isRequest;
+    }
+
+    QWidget& widget_;
+    bool isPaintDue_ = false;
+};
+
 void collectVisible(DisplayObject& object, std::vector<DisplayObject*>& found)
 {
     if (!object.isVisible() || object.alpha() <= 0) {
@@ -52,6 +78,8 @@ void Driver::wait(Duration span)
 
 bool Driver::waitFor(const std::function<bool()>& condition, Duration limit)
 {
+    // Nobody sees the frames in between, and painting them would take most of the tests' time.
+    const PaintingPause pause(window_.widget());
     const Duration end = Clock::elapsed() + limit;
     bool isMet = false;
     while (!testing::Test::HasFatalFailure()) {

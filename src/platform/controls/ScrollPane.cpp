@@ -37,6 +37,7 @@ constexpr QColor kBarColour = rgb(0x4D4E53, 0.55);
 ScrollPane::ScrollPane()
 {
     scrollBar_->setTouchEnabled(false);
+    scrollBar_->setCacheAsBitmap(true);
     resize(size_);
     // Capturing hears every press first; one between the content's parts lands on the pane itself.
     listen(*this, PointerEvent::PRESS, [this](PointerEvent& event) { onPress(event); }, Phase::Capture);
@@ -259,13 +260,13 @@ void ScrollPane::place(double offset)
     const double shift = -std::round(offset_);
     holder_->moveTo(isHorizontal_ ? QPointF(shift, 0) : QPointF(0, shift));
     viewChanged();
-    drawScrollBar();
+    placeScrollBar();
 }
 
-void ScrollPane::drawScrollBar()
+void ScrollPane::placeScrollBar()
 {
-    scrollBar_->clearGraphics();
-    if (!isScrolling_ || !showsScrollBar_ || range() <= 0) {
+    scrollBar_->setVisible(isScrolling_ && showsScrollBar_ && range() > 0);
+    if (!scrollBar_->isVisible()) {
         return;
     }
     const double thickness = kBarThickness * density();
@@ -275,7 +276,11 @@ void ScrollPane::drawScrollBar()
     const double start = inset + (track - length) * std::clamp(offset_ / range(), 0.0, 1.0);
     const QRectF bar = isHorizontal_ ? QRectF(start, size_.height() - inset - thickness, length, thickness)
                                      : QRectF(size_.width() - inset - thickness, start, thickness, length);
-    scrollBar_->fillRoundedRect(bar, thickness / 2, kBarColour);
+    if (scrollBar_->bounds().size() != bar.size()) {
+        scrollBar_->clearGraphics();
+        scrollBar_->fillRoundedRect({{}, bar.size()}, thickness / 2, kBarColour);
+    }
+    scrollBar_->moveTo(bar.topLeft());
 }
 
 } // namespace korvessa

@@ -83,7 +83,7 @@ private:
     void moveContent(double offset);
     void stop();
     void place(double offset);
-    void drawScrollBar();
+    void placeScrollBar();
 
     std::shared_ptr<Sprite> holder_ = add<Sprite>();
     std::shared_ptr<Shape> scrollBar_ = add<Shape>();
