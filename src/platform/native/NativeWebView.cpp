@@ -34,8 +34,12 @@ public:
             if (timeOut_.isActive()) {
                 startTimeOut();
             }
+            zoomToDensity();
         });
-        QObject::connect(&page_, &WebPage::urlChanged, &connections_, [this] { reportLocation(); });
+        QObject::connect(&page_, &WebPage::urlChanged, &connections_, [this] {
+            zoomToDensity();
+            reportLocation();
+        });
         QObject::connect(&page_, &WebPage::navigationRequested, &connections_,
                          [this](const QWebEngineNavigationRequest& request) { onNavigation(request); });
         QObject::connect(&page_, &WebPage::renderProcessTerminated, &connections_,
@@ -97,6 +101,9 @@ private:
         }
     }
 
+    /// The engine forgets the zoom with each new document, which shows long before its load ends.
+    void zoomToDensity() { page_.setZoomFactor(owner_.stage_->device().dpi / kStandardDpi); }
+
     void reportLocation()
     {
         isRevisiting_ = false;
@@ -108,7 +115,7 @@ private:
         isFirstLoad_ = false;
         timeOut_.cancel();
         loading_.reset();
-        page_.setZoomFactor(owner_.stage_->device().dpi / kStandardDpi);
+        zoomToDensity();
         if (isRevisiting_) {
             reportLocation();
         }

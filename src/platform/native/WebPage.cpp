@@ -5,6 +5,7 @@
 
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 #include <map>
@@ -15,6 +16,20 @@ namespace {
 struct Profiles : Singleton<Profiles> {
     std::map<NativeWebView::Profile, std::shared_ptr<QWebEngineProfile>> inUse;
 };
+
+/// Gives every page a slim scroll bar like the app's own, in place of a desktop's.
+QWebEngineScript slimScrollBars()
+{
+    QWebEngineScript script;
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setSourceCode(R"(
+        const sheet = new CSSStyleSheet();
+        sheet.replaceSync(`::-webkit-scrollbar { width: 6px; height: 6px }
+                           ::-webkit-scrollbar-thumb { background: #4d4e5366; border-radius: 3px }`);
+        document.adoptedStyleSheets = [sheet];)");
+    return script;
+}
 
 } // namespace
 
@@ -36,7 +51,9 @@ WebPage::WebPage(QWebEngineProfile& profile) : QWebEnginePage(&profile)
 {
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    settings()->setFontFamily(QWebEngineSettings::SansSerifFont, "Inter");
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    scripts().insert(slimScrollBars());
 
     connect(this, &QWebEnginePage::newWindowRequested, this,
             [this](const QWebEngineNewWindowRequest& request) {
