@@ -29,6 +29,8 @@ constexpr QPointF kTabletBackPlace(10, 35); ///< in pixels
 
 // In dp.
 constexpr QPointF kPhoneBackPlace(10, 10);
+/// A card any higher would run into the back button on a short phone.
+constexpr double kHighestCardY = 27;
 constexpr double kFieldFontSize = 15;
 constexpr double kPhoneFieldWidth = 197;
 
@@ -97,7 +99,8 @@ void SocialDetailsPageView::layOut()
 
     const double overlap = dp(SocialCommentComponent::kOverlap);
     const double groupHeight = card_->height() + commentBox_->height() - overlap;
-    card_->moveTo(qRound((screen.width() - card_->width()) / 2), qRound((screen.height() - groupHeight) / 2));
+    const double top = std::max((screen.height() - groupHeight) / 2, dp(kHighestCardY));
+    card_->moveTo(qRound((screen.width() - card_->width()) / 2), qRound(top));
     commentBox_->moveTo(qRound((screen.width() - commentBox_->width()) / 2), card_->bottom() - overlap);
 
     const QPointF box = commentBox_->position();
