@@ -160,7 +160,7 @@ QJsonObject FacebookService::read(const QString& name, const QString& edge, cons
         const Author page{QString::number(kFirstSportId + (sport - world_->sports().data())),
                           "Arvania " + sport->title};
         return edge.isEmpty() ? QJsonObject{{"id", page.id}, {"name", page.name}}
-                              : QJsonObject{{"data", ownPosts(page, sportUpdates(*sport, name), now)}};
+                              : QJsonObject{{"data", ownPosts(page, sportUpdates(*sport, page.id), now)}};
     }
     const Athlete* athlete = findBy(world_->athletes(), &Athlete::number, name.section('.', -1).toInt());
     if (athlete == nullptr || athlete->facebookName() != name) {

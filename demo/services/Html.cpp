@@ -10,6 +10,7 @@ constexpr auto kPage = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1"><link rel="icon" href="data:,">
 <style>
 body{margin:0;background:#f7f7f7;color:#4d4e53;font:18px/1.5 Inter,sans-serif}
+body[style*=zoom]>*{zoom:1.5}
 @media(min-width:600px){body[style*=zoom]>*{zoom:1.8}}
 header{background:#002b54;color:#b5d6ef;border-bottom:4px solid #c41230;padding:14px 24px;font-size:14px}
 header b{background:#fff;color:#002b54;border-radius:4px;padding:2px 8px;margin-right:10px;letter-spacing:1px}
@@ -23,6 +24,8 @@ button.button{background:#002b54;color:#fff}
 code{display:block;font-size:44px;letter-spacing:6px;text-align:center;color:#002b54}
 .film{overflow:hidden;border-radius:10px}.film img{animation:pan 9s ease-in-out infinite alternate}
 @keyframes pan{to{transform:scale(1.3)}}
+@media(max-width:340px){body{font-size:15px}header{font-size:12px}h1{font-size:24px}main{padding-bottom:0}
+.button{padding:12px;font-size:17px}}
 </style></head>
 <body><header><b>DEMO</b>Nothing leaves this computer.</header>
 <main><h1>%1</h1>%2</main></body></html>)";
