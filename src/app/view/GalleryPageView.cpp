@@ -100,7 +100,7 @@ void GalleryPageView::layOut()
     if (playIcon_) {
         centre(*playIcon_, {kAreaPosition, areaSize()});
     }
-    caption_->resizeTo(areaSize().width());
+    caption_->layOut();
     topNav_->onStageResize();
 }
 

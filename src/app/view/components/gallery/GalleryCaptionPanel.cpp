@@ -18,7 +18,7 @@ constexpr QSizeF kPhoneButton(144, 47);
 constexpr QSizeF kTabletButton(111, 33);
 
 // In pixels.
-constexpr double kPadding = 32;
+constexpr double kRoomBelowTitle = 22;
 constexpr double kSlideShortfall = 2;
 
 constexpr QColor kPanelColor = rgb(0x000000, 0.8);
@@ -32,6 +32,11 @@ Size steps(Size size)
     return size * std::trunc(ScreenUtils::dpiScale());
 }
 
+double panelWidth()
+{
+    return ScreenUtils::applicationWidth() - 2 * steps(kMargin);
+}
+
 TextStyle titleStyle()
 {
     return densityStyle("bigPhotoCaptionTitle");
@@ -41,9 +46,9 @@ TextStyle titleStyle()
 
 GalleryCaptionPanel::GalleryCaptionPanel() : title_(VLTTextField::create(titleStyle().text("Title")))
 {
-    panelHeight_ = title_->height() + kPadding;
     title_->moveTo(steps(kTitlePosition) + QPointF(steps(kMargin), 0));
     addChild(title_);
+    panelHeight_ = title_->bottom() + kRoomBelowTitle;
 
     const QSizeF button = steps(ScreenUtils::isTablet() ? kTabletButton : kPhoneButton);
     const auto label = VLTTextField::create(densityStyle("archiveButtonLabel").text("More Info"));
@@ -62,15 +67,14 @@ void GalleryCaptionPanel::setTitle(const QString& title)
 
 void GalleryCaptionPanel::showTitle()
 {
-    ShortenTextUtil::fitWidth(*title_, titleStyle(), text_, width_ - 2 * steps(kTitlePosition).x());
+    ShortenTextUtil::fitWidth(*title_, titleStyle(), text_, panelWidth() - 2 * steps(kTitlePosition).x());
 }
 
-void GalleryCaptionPanel::resizeTo(double width)
+void GalleryCaptionPanel::layOut()
 {
-    width_ = width;
     sliding_.cancel();
     clearGraphics();
-    fillRect({steps(kMargin), 0, width, panelHeight_}, kPanelColor);
+    fillRect({steps(kMargin), 0, panelWidth(), panelHeight_}, kPanelColor);
     showTitle();
     moreInfoBtn_->moveTo(ScreenUtils::applicationWidth() - steps(kMargin) - moreInfoBtn_->width(),
                          -moreInfoBtn_->height());

@@ -16,14 +16,13 @@ public:
     void setTitle(const QString& title);
 
     /// Lays the panel out for the screen as it is now. A slide under way ends.
-    void resizeTo(double width);
+    void layOut();
 
 private:
     void toggle();
     void showTitle();
 
     QString text_;
-    double width_ = 0;
     double panelHeight_;
     bool isShown_ = false;
     std::shared_ptr<TextField> title_;
