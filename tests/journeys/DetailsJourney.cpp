@@ -44,6 +44,20 @@ public:
         settle();
     }
 
+    /// Starts the app and touches the sport of the day.
+    void launchOnASport()
+    {
+        launch();
+        go("LandingPageSportFeature");
+    }
+
+    /// Touches the last article of a tablet's panel.
+    void openRelatedArticle()
+    {
+        tap(*findAll<DetailsPageSubContentComponent>().at(1));
+        settle();
+    }
+
     /// Scrolls down until `isThere` holds.
     void scrollUntil(const std::function<bool()>& isThere)
     {
@@ -144,7 +158,7 @@ TEST(Details, ACommentOrAReplyComesBackToThePageAsItWas)
 {
     DetailsDriver driver;
     driver.launchSignedIn();
-    driver.open(demoSport(0));
+    driver.go("LandingPageSportFeature");
     const auto& loads = driver.record(NavigationEvent::REQUEST_PAGE_DATA);
 
     QList<QDateTime> times;
@@ -182,6 +196,32 @@ TEST(Details, ACommentOrAReplyComesBackToThePageAsItWas)
     EXPECT_THAT(loads, SizeIs(1));
 }
 
+TEST(Details, ThePageScrollsFurtherOnceAChatterListShowsAllItsRows)
+{
+    DetailsDriver driver("phone");
+    driver.launchSignedIn();
+    for (const PageRequest& request : {demoSport(0), demoAthlete(1)}) {
+        SCOPED_TRACE(nameOf(*request.state).toStdString());
+        driver.open(request);
+        const auto scrollToTheEnd = [&] {
+            driver.wheel(driver.stage().bounds().center(), -500);
+            driver.wait(4s);
+        };
+        const auto lastRow = [&] {
+            return std::ranges::max(driver.findAll<SocialChatterListItem>(), {},
+                                    [](const auto* row) { return row->stageBounds().bottom(); });
+        };
+        scrollToTheEnd();
+        const double end = lastRow()->stageBounds().bottom();
+
+        driver.tap("ViewAllChatterButton");
+        EXPECT_TRUE(Driver::inView(*lastRow()).isEmpty());
+        scrollToTheEnd();
+        EXPECT_NEAR(lastRow()->stageBounds().bottom(), end, 1);
+        EXPECT_NEAR(Driver::inView(*lastRow()).height(), lastRow()->height(), 1);
+    }
+}
+
 struct Network {
     const char* name;
     const char* button;
@@ -195,10 +235,8 @@ protected:
 
 TEST_P(Sharing, TheArticleIsStillDuringAShareAndLiveAfterIt)
 {
-    driver.launch();
-    driver.open(demoSport(0));
-    driver.tap(*driver.findAll<DetailsPageSubContentComponent>().at(1));
-    driver.settle();
+    driver.launchOnASport();
+    driver.openRelatedArticle();
     ASSERT_EQ(driver.state(), "ARTICLE_DETAILS");
     const QRect area = driver.webPage();
     ASSERT_FALSE(area.isEmpty());
@@ -297,17 +335,26 @@ TEST(Details, TheStillIsTheRealArticleAndNoAlertIsEverCovered)
     EXPECT_EQ(drawnByTheApp(), Qt::green);
 }
 
+TEST(Details, AnArticleHasItsFullSizeWhileItsPicturesAreStillComing)
+{
+    DetailsDriver driver("phone-hd");
+    driver.launch();
+    driver.server().setFault("/slow", DemoFault::stall());
+    driver.openArticle("<div style='background:#00ff00;height:100px'></div><img src='slow.jpg'>");
+    const QPoint nearItsEnd = driver.webPage().topLeft() + QPoint(100, 2 * 100);
+    EXPECT_TRUE(waitUntil([&] { return driver.screenshot().pixelColor(nearItsEnd) == Qt::green; }));
+    EXPECT_EQ(driver.server().stalledCount(), 1);
+}
+
 TEST(Details, TurningATabletMovesThePanel)
 {
     DetailsDriver driver;
-    driver.launch();
-    for (const auto& [request, barHeight] :
-         {std::pair(demoSport(0), 104), {demoAthlete(1), 104}, {demoArticle(0), 60}}) {
-        SCOPED_TRACE(nameOf(*request.state).toStdString());
-        driver.open(request);
+    const auto turnAndTurnBack = [&](const QString& state, int barHeight) {
+        SCOPED_TRACE(state.toStdString());
+        ASSERT_EQ(driver.state(), state);
         const auto* panel = driver.find<DetailsPageSubContentContainer>();
         ASSERT_NE(panel, nullptr);
-        const int articleBottom = request.state == ARTICLE_DETAILS ? 1 : 0;
+        const int articleBottom = state == "ARTICLE_DETAILS" ? 1 : 0;
 
         EXPECT_EQ(Driver::inView(*panel), QRectF(0, 1024 - 229, 768, 229));
         EXPECT_EQ(driver.webPage().bottom() + 1, articleBottom * (1024 - 229 - 10));
@@ -315,7 +362,14 @@ TEST(Details, TurningATabletMovesThePanel)
         EXPECT_EQ(Driver::inView(*panel), QRectF(768, barHeight, 256, 768 - barHeight));
         EXPECT_EQ(driver.webPage().bottom() + 1, articleBottom * (768 - 10));
         driver.turn();
-    }
+    };
+    driver.launchOnASport();
+    turnAndTurnBack("SPORTS_DETAILS", 104);
+    driver.tap(*driver.find<QualifierItem>());
+    driver.settle();
+    turnAndTurnBack("ATHLETE_DETAILS", 104);
+    driver.openRelatedArticle();
+    turnAndTurnBack("ARTICLE_DETAILS", 60);
 
     driver.open(demoSport(0));
     driver.go("Sports");
@@ -388,11 +442,7 @@ protected:
         driver.settle();
     }
 
-    void SetUp() override
-    {
-        driver.launch();
-        driver.open(demoSport(0));
-    }
+    void SetUp() override { driver.launchOnASport(); }
 
     DetailsDriver driver;
 };

@@ -59,6 +59,10 @@ void SocialChatterListComponent::resizeTo(int width, double)
     }
 
     const int gap = static_cast<int>(dp(ScreenUtils::isTablet() ? kTabletRowGap : kPhoneRowGap));
+    // The list's height counts from its top, also when no logo or button is there.
+    clearGraphics();
+    fillRect({0, 0, 1, headingHeight_ + gap}, Qt::transparent);
+
     double bottom = headingHeight_;
     for (const auto& row : rows_) {
         row->resizeTo(right);

@@ -20,6 +20,9 @@ constexpr double kTopGap = 12;
 constexpr double kHeaderGap = 7;
 constexpr double kBottomGap = 10;
 
+/// The headline does not scroll, so at its full size a long one would leave a phone no room for the text.
+constexpr double kPhoneHeadlineScale = 0.8;
+
 QString articlePage(const QString& text, int width)
 {
     return QString(R"(<html><head><meta name="viewport" content="width=%1, maximum-scale=1">)").arg(width) +
@@ -66,7 +69,9 @@ void ArticleDetailsContainer::layOut()
     if (!headline_) {
         return;
     }
-    headline_->setWidth(screenWidth_);
+    const double scale = ScreenUtils::isTablet() ? 1 : kPhoneHeadlineScale;
+    headline_->setScale(scale);
+    headline_->setWidth(screenWidth_ / scale);
     headline_->moveTo(margin_, dp(kTopGap));
     posted_->moveTo(margin_, headline_->bottom() + dp(kHeaderGap));
 

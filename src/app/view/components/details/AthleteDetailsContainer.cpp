@@ -15,6 +15,8 @@
 #include "platform/display/Artwork.h"
 #include "platform/io/ImageLoader.h"
 
+#include <QRegularExpression>
+
 namespace korvessa {
 namespace {
 
@@ -47,6 +49,7 @@ namespace Tablet {
 constexpr double kNameLineHeight = 38;
 constexpr double kHomeLineHeight = 22;
 constexpr double kNarrowestTweet = 360;
+constexpr double kLeastBioGap = 10;
 constexpr double kGapAfterBio = 48;
 constexpr double kLogoDrop = 40;
 constexpr double kLogoGap = 20;
@@ -74,6 +77,13 @@ QString badgeSymbol(const Athlete& athlete)
            (ScreenUtils::isTablet() ? "" : "Mobile");
 }
 
+/// The breaks that set a paragraph apart would leave a hole above the first.
+QString biography(const Athlete& athlete)
+{
+    static const QRegularExpression kLeadingBreaks(R"(^(\s*<br/>)+)");
+    return HTMLRenderer::api().formatHTML(athlete.text).remove(kLeadingBreaks);
+}
+
 } // namespace
 
 AthleteDetailsContainer::AthleteDetailsContainer(QString name)
@@ -96,8 +106,7 @@ void AthleteDetailsContainer::setAthlete(const Athlete* athlete, const TweetVO* 
     addHeader(*athlete);
     bioTitle_ = addText(densityStyle("athletePageSubTitle").text("Personal Bio"));
     bioBody_ =
-        addText(densityStyle("athletePageBioBody").markup(HTMLRenderer::api().formatHTML(athlete->text)),
-                TextFieldOptions::wrapped(0));
+        addText(densityStyle("athletePageBioBody").markup(biography(*athlete)), TextFieldOptions::wrapped(0));
     if (ApplicationSettings::hasTessary) {
         addTessaryLink();
     }
@@ -270,14 +279,14 @@ double AthleteDetailsContainer::layOutTabletStory(int width, double y)
     using namespace Tablet;
     bioTitle_->moveTo(kMargin, y);
     bioBody_->setWidth(width - 2 * kMargin);
-    bioBody_->moveTo(kMargin, std::max(y + kBioDrop, bioTitle_->bottom()));
+    bioBody_->moveTo(kMargin, std::max(y + kBioDrop, bioTitle_->bottom() + dp(kLeastBioGap)));
     y = bioBody_->bottom() + dp(kGapAfterBio);
     if (!tessaryLogo_) {
         return y;
     }
     tessaryTextfield_->moveTo(kMargin, y);
     tessaryLogo_->moveTo(tessaryTextfield_->right() + dp(kLogoGap), bioBody_->bottom() + dp(kLogoDrop));
-    return tessaryTextfield_->bottom() + kBlockGap;
+    return std::max(tessaryTextfield_->bottom() + kBlockGap, tessaryLogo_->bottom() + dp(kLogoGap));
 }
 
 double AthleteDetailsContainer::layOutTabletWall(int width, double y)
@@ -286,7 +295,7 @@ double AthleteDetailsContainer::layOutTabletWall(int width, double y)
     wallPostsTitle_->setWidth(dp(kWallTitleWidth));
     wallPostsTitle_->moveTo(kMargin, y);
     if (!wallpostsList_) {
-        cheerBtn_->moveTo(wallPostsTitle_->right() + kCheerGap,
+        cheerBtn_->moveTo(kMargin + wallPostsTitle_->textWidth() + kCheerGap,
                           y + (wallPostsTitle_->height() - cheerBtn_->height()) / 2);
         return std::max(cheerBtn_->bottom(), wallPostsTitle_->bottom());
     }

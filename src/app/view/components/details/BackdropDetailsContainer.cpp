@@ -27,7 +27,8 @@ void BackdropDetailsContainer::resizeTo(int width, double height)
 
     const double bottom = std::max(layOut(width) + dp(kBottomPad), height);
     clearGraphics();
-    if (const double top = backdrop_->height(); bottom > top) {
+    // The colour begins under the picture's last row: a body that lies between two pixels would show a seam.
+    if (const double top = backdrop_->height() - 1; bottom > top) {
         fillRect(QRectF(0, top, screenWidth, bottom - top), Palette::kPage);
     }
 }

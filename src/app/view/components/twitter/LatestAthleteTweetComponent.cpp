@@ -2,7 +2,6 @@
 
 #include "app/fonts/VLTTextField.h"
 #include "app/util/ScreenUtils.h"
-#include "app/util/ShortenTextUtil.h"
 #include "app/view/components/twitter/Avatars.h"
 #include "app/view/components/twitter/TweetTextField.h"
 #include "app/view/components/twitter/TwitterButton.h"
@@ -40,7 +39,7 @@ void LatestAthleteTweetComponent::createChildren()
     logo_ = add<Artwork>("TwitterLogo", ScreenUtils::dpiScale());
 
     time_ = VLTTextField::create(densityStyle("tweetTime").text(tweet_.timeText));
-    name_ = VLTTextField::create();
+    name_ = VLTTextField::create(densityStyle("tweetUser").text(tweet_.userText));
     addChild(time_);
     addChild(name_);
     text_ = add<TweetTextField>(ScreenUtils::applicationWidth());
@@ -51,7 +50,7 @@ void LatestAthleteTweetComponent::updateUI(double width)
 {
     const double left = ScreenUtils::isTablet() ? dp(kTabletLeftInset) : 0;
     time_->moveTo(left, dp(kTimeY));
-    ShortenTextUtil::fitWidth(*name_, densityStyle("tweetUser"), tweet_.userText, width - left);
+    name_->setScale(std::min(1.0, (width - left) / name_->bounds().width()));
     name_->moveTo(left, time_->bottom() + dp(kGap));
     text_->moveTo(left, name_->bottom() + dp(kGap));
     text_->setWidth(width - left - dp(kRightInset));
