@@ -45,9 +45,8 @@ void WebOverlay::showNativeView()
 void WebOverlay::showFailure(const QString& message)
 {
     nativeView_.dispose();
-    failure_ = VLTTextField::create(densityStyle("settingsPageMessaging").text(message),
-                                    TextFieldOptions::wrapped(dp(kFailureWidth)));
-    addChild(failure_);
+    failure_ = VLTTextField::addTo(*this, densityStyle("settingsPageMessaging").text(message),
+                                   TextFieldOptions::wrapped(dp(kFailureWidth)));
     layOut();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/fonts/VLTStyleManager.h"
 #include "app/util/ScreenUtils.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/Markup.h"
 
 namespace korvessa {
@@ -47,6 +48,14 @@ std::shared_ptr<TextField> VLTTextField::create(const QString& html, const TextF
     if (!html.isEmpty()) {
         setText(*field, html);
     }
+    return field;
+}
+
+std::shared_ptr<TextField> VLTTextField::addTo(Sprite& parent, const QString& html,
+                                               const TextFieldOptions& options)
+{
+    auto field = create(html, options);
+    parent.addChild(field);
     return field;
 }
 

@@ -4,6 +4,8 @@
 
 namespace korvessa {
 
+class Sprite;
+
 /// An entry of the shared style sheet, to wrap texts in:
 ///
 ///     time_ = VLTTextField::create(densityStyle("tweetTime").text(tweet.timeText));
@@ -47,6 +49,10 @@ void setText(TextField& field, const QString& html);
 
 /// A new field, set up and filled.
 std::shared_ptr<TextField> create(const QString& html = {}, const TextFieldOptions& options = {});
+
+/// The same, as the topmost child of `parent`.
+std::shared_ptr<TextField> addTo(Sprite& parent, const QString& html = {},
+                                 const TextFieldOptions& options = {});
 
 } // namespace VLTTextField
 } // namespace korvessa

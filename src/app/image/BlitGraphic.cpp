@@ -8,10 +8,15 @@ namespace korvessa {
 BlitGraphic::BlitGraphic(const DisplayObject& source)
 {
     constexpr double kMargin = 5;
-    const QSizeF size(source.width() + 2 * kMargin, source.height() + 2 * kMargin);
+    add<Bitmap>(draw(source, kMargin))->moveTo(-kMargin, -kMargin);
+}
+
+QImage BlitGraphic::draw(const DisplayObject& source, double margin)
+{
+    const QSizeF size(source.width() + 2 * margin, source.height() + 2 * margin);
     const QTransform placement =
-        QTransform::fromTranslate(kMargin, kMargin).scale(source.scaleX(), source.scaleY());
-    add<Bitmap>(drawToBitmap(source, size, Qt::transparent, placement))->moveTo(-kMargin, -kMargin);
+        QTransform::fromTranslate(margin, margin).scale(source.scaleX(), source.scaleY());
+    return drawToBitmap(source, size, Qt::transparent, placement);
 }
 
 } // namespace korvessa

@@ -8,6 +8,9 @@ namespace korvessa {
 class BlitGraphic : public Sprite {
 public:
     explicit BlitGraphic(const DisplayObject& source);
+
+    /// The bitmap alone, with `margin` pixels on every side.
+    static QImage draw(const DisplayObject& source, double margin);
 };
 
 } // namespace korvessa

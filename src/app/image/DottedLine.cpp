@@ -9,8 +9,7 @@ namespace korvessa {
 
 DottedLine::DottedLine(const Style& style)
 {
-    const QSize dot =
-        QSize(static_cast<int>(dp(style.dotWidth)), static_cast<int>(dp(style.height))).expandedTo({1, 1});
+    const QSize dot = QSize(wholeDp(style.dotWidth), wholeDp(style.height)).expandedTo({1, 1});
     tile_ = makeBitmap({dot.width() + style.spacing, static_cast<double>(dot.height())});
     QPainter(&tile_).fillRect(QRect({}, dot), style.color);
     setAlpha(style.alpha);

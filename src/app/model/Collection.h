@@ -19,12 +19,6 @@ public:
 
     void addItem(Item item) { items_ << std::move(item); }
 
-    /// Null beyond either end. The pointer is good until the list changes.
-    const Item* getItemAt(int index) const
-    {
-        return index >= 0 && index < getLength() ? &items_[index] : nullptr;
-    }
-
     int getLength() const { return static_cast<int>(items_.size()); }
 
     void clear() { items_.clear(); }

@@ -1,6 +1,7 @@
 #include "app/preloader/PreloaderView.h"
 
 #include "app/preloader/Pop.h"
+#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Artwork.h"
@@ -62,7 +63,7 @@ void PreloaderView::destroy()
 void PreloaderView::onStageResize()
 {
     if (stage()) {
-        moveTo((stage()->stageWidth() - width()) / 2, (stage()->stageHeight() - height()) / 2);
+        centre(*this, {{}, stage()->stageSize()});
     }
 }
 

@@ -23,7 +23,6 @@ public:
 
     /// Replaces the scrolled object, goes back to the top and updates.
     void setContent(DisplayObjectPtr content);
-    const DisplayObjectPtr& getContent() const { return pane_->content(); }
     void removeContent() { pane_->setContent(nullptr); }
 
     /// Applies the view port, and resumes a paused scroller unless told to keep it paused.

@@ -2,6 +2,7 @@
 
 #include "app/util/ScreenUtils.h"
 #include "platform/io/Settings.h"
+#include "platform/text/Markup.h"
 
 #include <array>
 
@@ -83,6 +84,12 @@ QString HTMLRenderer::stripHTML(const QString& text) const
         stripped += text.mid(position, start - position);
         position = end + 1;
     }
+}
+
+QString HTMLRenderer::plainText(const QString& html) const
+{
+    // Every paragraph starts with a line break, which has to keep the words on either side of it apart.
+    return decodeEntities(stripHTML(formatHTML(html).replace("<br", " <br"))).simplified();
 }
 
 } // namespace korvessa

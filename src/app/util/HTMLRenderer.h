@@ -20,6 +20,9 @@ public:
     /// `text` without its tags. Entities stay as they are.
     QString stripHTML(const QString& text) const;
 
+    /// The words of `html` as one run of plain text.
+    QString plainText(const QString& html) const;
+
 private:
     friend Singleton;
     HTMLRenderer();

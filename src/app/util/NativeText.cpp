@@ -57,14 +57,6 @@ void NativeText::setAutoCorrect(bool autoCorrect)
     }
 }
 
-void NativeText::setBorder(int thickness, const QColor& color, int cornerSize)
-{
-    borderThickness_ = thickness;
-    borderColor_ = color;
-    borderCornerSize_ = cornerSize;
-    layOut();
-}
-
 void NativeText::assignFocus()
 {
     if (input_) {
@@ -83,7 +75,6 @@ void NativeText::freeze()
 {
     if (input_ && !snapshot_) {
         snapshot_ = add<Bitmap>(input_->capture());
-        snapshot_->moveTo(borderThickness_, borderThickness_);
         layOut();
     }
 }
@@ -103,10 +94,7 @@ Subscription NativeText::freezeWhileCovered(const Sprite& page)
 
 QRect NativeText::viewPort() const
 {
-    constexpr double kBordersAcross = 2.5;
-    return {qRound(x()) + borderThickness_, qRound(y()) + borderThickness_,
-            qRound(width_ - kBordersAcross * borderThickness_),
-            qRound((2 * fontHeight() - format_.size) * numberOfLines_)};
+    return {qRound(x()), qRound(y()), width_, qRound((2 * fontHeight() - format_.size) * numberOfLines_)};
 }
 
 QRectF NativeText::contentBounds() const
@@ -133,14 +121,8 @@ void NativeText::layOut()
         return;
     }
     constexpr int kPadding = 4;
-    height_ = static_cast<int>(fontHeight() * numberOfLines_ + 2 * borderThickness_ + kPadding);
+    height_ = static_cast<int>(fontHeight() * numberOfLines_ + kPadding);
     input_->setViewPort(isVisible() && !snapshot_ ? viewPort() : QRect());
-
-    clearGraphics();
-    if (borderThickness_ > 0) {
-        fillRoundedRect(QRectF(0, 0, width_ - borderThickness_, height_), borderCornerSize_ / 2.0,
-                        Qt::NoBrush, QPen(borderColor_, borderThickness_));
-    }
     contentChanged();
 }
 

@@ -29,9 +29,6 @@ public:
     void setFontSize(int size);
     void setAutoCorrect(bool autoCorrect);
 
-    /// A rounded outline; there is none until the thickness is above 0.
-    void setBorder(int thickness, const QColor& color = Qt::black, int cornerSize = 0);
-
     void assignFocus();
     /// Selects from `anchor` to `active`, where the caret goes.
     void selectRange(int anchor, int active);
@@ -62,9 +59,6 @@ private:
     TextFormat format_;
     int width_ = 0;
     int height_ = 0;
-    int borderThickness_ = 0;
-    QColor borderColor_;
-    int borderCornerSize_ = 0;
     DisplayObjectPtr snapshot_;
 };
 

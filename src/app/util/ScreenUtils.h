@@ -45,4 +45,10 @@ inline double dp(double length)
     return length * ScreenUtils::dpiScale();
 }
 
+/// The same, with the fraction cut.
+inline int wholeDp(double length)
+{
+    return static_cast<int>(dp(length));
+}
+
 } // namespace korvessa

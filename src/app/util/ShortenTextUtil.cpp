@@ -2,20 +2,9 @@
 
 #include "app/fonts/VLTTextField.h"
 #include "app/util/StringUtils.h"
-#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 
 namespace korvessa::ShortenTextUtil {
-
-bool cutLines(TextField& field, int lines, const QString& suffix)
-{
-    field.setCondenseWhite(true);
-    if (field.numLines() <= lines) {
-        return false;
-    }
-    field.setHtmlText(escapeMarkup(field.plainText().left(field.lineOffset(lines)) + suffix));
-    return true;
-}
 
 void fitLines(TextField& field, int lines, const std::function<QString(const QString&)>& toMarkup)
 {
@@ -32,9 +21,16 @@ void fitLines(TextField& field, int lines, const std::function<QString(const QSt
     }
 }
 
-QString cutText(const QString& text, int characters, const QString& suffix)
+std::shared_ptr<TextField> createFitted(const TextStyle& style, const QString& text, double width, int lines)
 {
-    return text.size() > characters ? StringUtils::head(text, characters) + suffix : text;
+    auto field = VLTTextField::create(style.text(text), TextFieldOptions::wrapped(width));
+    fitLines(*field, lines, [&style](const QString& kept) { return style.text(kept); });
+    return field;
+}
+
+QString cutText(const QString& text, int characters)
+{
+    return text.size() > characters ? StringUtils::head(text, characters) + "..." : text;
 }
 
 void fitWidth(TextField& field, const TextStyle& style, const QString& text, double width)

@@ -2,13 +2,12 @@
 
 #include "app/model/listings/ListingModels.h"
 #include "app/util/ScreenUtils.h"
+#include "app/view/components/BackButton.h"
 
 namespace korvessa {
 namespace {
 
 // In pixels on tablets, and in dp on phones.
-constexpr QPointF kTabletBackButton(10, 35);
-constexpr QPointF kPhoneBackButton(10, 10);
 constexpr double kTabletFormGap = 55;
 constexpr double kPhoneFormGap = 10;
 constexpr double kHeaderGap = 5;
@@ -25,11 +24,10 @@ AppSearchPageView::AppSearchPageView() : SearchPageView("Search Articles")
 
 void AppSearchPageView::layOut()
 {
+    backButton().moveToCorner();
     if (ScreenUtils::isTablet()) {
-        backButton().moveTo(kTabletBackButton);
         layOutForm({centredColumnX(), backButton().bottom() + kTabletFormGap}, kHeaderGap);
     } else {
-        backButton().moveTo(kPhoneBackButton * ScreenUtils::dpiScale());
         layOutForm({centredColumnX(), backButton().bottom() + dp(kPhoneFormGap)}, dp(kHeaderGap));
     }
 }

@@ -1,6 +1,7 @@
 #include "app/view/AthleteSearchPageView.h"
 
 #include "app/controller/events/NavigationEvent.h"
+#include "app/view/components/BackButton.h"
 #include "app/view/components/search/AthleteFilterButton.h"
 #include "app/view/components/search/AthleteFilterSportDropdownButton.h"
 #include "app/view/components/search/SearchForm.h"

@@ -85,12 +85,12 @@ void DetailsPageView::layOut()
     double height = topNav_->getViewportHeight();
 
     if (subContent_ && ScreenUtils::isPortrait()) {
-        const double panelHeight = std::trunc(dp(kPanelHeight));
+        const double panelHeight = wholeDp(kPanelHeight);
         height -= panelHeight;
         subContent_->setCanvas(width, panelHeight);
         subContent_->moveTo(0, top + height);
     } else if (subContent_) {
-        const int panelWidth = static_cast<int>(dp(kPanelWidth));
+        const int panelWidth = wholeDp(kPanelWidth);
         width -= panelWidth;
         subContent_->setCanvas(panelWidth, height);
         subContent_->moveTo(width, top);

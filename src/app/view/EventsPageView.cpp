@@ -48,16 +48,14 @@ void EventsPageView::build()
     rule_->moveTo(kMargin, kRuleY);
     content_->addChild(rule_);
 
-    heading_ =
-        VLTTextField::create(densityStyle("eventScheduleTitle").text("2012 Solara and Parasolara Trials"),
-                             TextFieldOptions::wrapped(0));
+    heading_ = VLTTextField::addTo(
+        *content_, densityStyle("eventScheduleTitle").text("2012 Solara and Parasolara Trials"),
+        TextFieldOptions::wrapped(0));
     heading_->moveTo(kHeadingPosition);
-    content_->addChild(heading_);
 
-    intro_ =
-        VLTTextField::create(densityStyle("eventScheduleList").markup(kIntro), TextFieldOptions::wrapped(0));
+    intro_ = VLTTextField::addTo(*canvasWrapper_, densityStyle("eventScheduleList").markup(kIntro),
+                                 TextFieldOptions::wrapped(0));
     intro_->setTouchEnabled(true);
-    canvasWrapper_->addChild(intro_);
 }
 
 void EventsPageView::willEnter()

@@ -4,6 +4,7 @@
 #include "app/controller/events/VLTEvent.h"
 #include "app/controller/events/VideoEvent.h"
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Layout.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/gallery/GalleryCaptionPanel.h"
 #include "app/view/components/subnav/SubNavigationView.h"
@@ -33,11 +34,6 @@ constexpr Duration kPlayIconInTime = 500ms;
 QSizeF areaSize()
 {
     return ScreenUtils::applicationSize() - QSize(2 * kAreaPosition.x(), kAreaPosition.y());
-}
-
-void centre(DisplayObject& object, const QRectF& area)
-{
-    object.moveTo(area.center() - QPointF(object.width(), object.height()) / 2);
 }
 
 } // namespace
@@ -167,11 +163,10 @@ void GalleryPageView::showPicture(const QImage& image)
 
 void GalleryPageView::showError()
 {
-    errorMessage_ = VLTTextField::create(
-        densityStyle("galleryError").text("We're sorry.  There was an error loading this image."),
+    errorMessage_ = VLTTextField::addTo(
+        *this, densityStyle("galleryError").text("We're sorry.  There was an error loading this image."),
         TextFieldOptions::wrapped(kErrorWidth));
     centre(*errorMessage_, {{}, ScreenUtils::applicationSize()});
-    addChild(errorMessage_);
 }
 
 void GalleryPageView::trackPicture()

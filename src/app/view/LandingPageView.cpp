@@ -6,6 +6,7 @@
 #include "app/model/PageKeys.h"
 #include "app/model/TransitionStatus.h"
 #include "app/scroll/QNXScroller.h"
+#include "app/util/Palette.h"
 #include "app/view/components/landing/ArchiveScroller.h"
 #include "app/view/components/landing/LandingPageContentContainer.h"
 #include "content/util/DateText.h"
@@ -28,7 +29,7 @@ QImage makeBackground(const QImage& backdrop)
     constexpr double kShadeHeight = 400; // dp
     const QRectF shaded(0, 0, ScreenUtils::applicationWidth(), dp(kShadeHeight));
     QLinearGradient shade(shaded.topLeft(), shaded.bottomLeft());
-    const auto navy = [](double alpha) { return rgb(0x002B54, alpha); };
+    const auto navy = [](double alpha) { return rgb(Palette::kNavy.rgb(), alpha); };
     shade.setStops({{0, navy(0.7)}, {0.5, navy(0.45)}, {0.8, navy(0.12)}, {1, navy(0)}});
 
     QImage background = BackgroundImage(backdrop).getBitmapData();

@@ -8,7 +8,6 @@
 #include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/Stage.h"
-#include "platform/text/Markup.h"
 
 namespace korvessa {
 namespace {
@@ -16,13 +15,6 @@ namespace {
 constexpr double kDotsBand = 35;   // pixels
 constexpr double kDotsMargin = 60; // dp
 constexpr Duration kSwipeDelay = 1000ms;
-
-QString plainTextOf(const QString& html)
-{
-    const HTMLRenderer& renderer = HTMLRenderer::api();
-    // Every paragraph starts with a line break, which has to keep the words on either side of it apart.
-    return decodeEntities(renderer.stripHTML(renderer.formatHTML(html).replace("<br", " <br"))).simplified();
-}
 
 } // namespace
 
@@ -85,7 +77,7 @@ void MyTeamArvaniaPageView::setRemoteData(const PageData& remote)
         grid().data().addItem({.imageURL = article.image600x375,
                                .articleTitle = article.title,
                                .articleID = article.id,
-                               .articleText = plainTextOf(article.text),
+                               .articleText = HTMLRenderer::api().plainText(article.text),
                                .articlePublishDate = article.publishDate});
     }
     onStageResize();

@@ -9,7 +9,6 @@
 #include "app/view/GalleryPageViewMediator.h"
 #include "app/view/LandingPageViewMediator.h"
 #include "app/view/MyTeamArvaniaPageViewMediator.h"
-#include "app/view/PageMediator.h"
 #include "app/view/PromoPageViewMediator.h"
 #include "app/view/SettingsPageViewMediator.h"
 #include "app/view/SocialDetailsPageViewMediator.h"

@@ -35,15 +35,13 @@ SearchPageView::SearchPageView(const QString& header)
     input_->setBlendMode(BlendMode::Multiply);
     input_->setAutoCorrect(true);
     input_->setFontFamily("Arial");
-    input_->setFontSize(static_cast<int>(dp(kFontSize)));
+    input_->setFontSize(wholeDp(kFontSize));
     input_->setWidth(box_->iconX() - kInputInset);
 }
 
 std::shared_ptr<TextField> SearchPageView::addHeader(const QString& stem, const QString& text)
 {
-    auto field = VLTTextField::create(densityStyle(stem).text(text));
-    wrapper().addChild(field);
-    return field;
+    return VLTTextField::addTo(wrapper(), densityStyle(stem).text(text));
 }
 
 void SearchPageView::layOutForm(QPointF topLeft, double gapBelowHeader)

@@ -4,6 +4,7 @@
 
 namespace korvessa {
 
+class BackButton;
 class NativeText;
 class SearchInputField;
 class TextField;
@@ -26,14 +27,14 @@ protected:
     /// Exactly what has been typed.
     QString searchText() const;
 
-    Sprite& backButton() const { return *backButton_; }
+    BackButton& backButton() const { return *backButton_; }
     Sprite& searchButton() const { return *searchButton_; }
     const DisplayObject& header() const;
     const DisplayObject& searchBox() const;
 
 private:
     DisplayObjectPtr backdrop_;
-    std::shared_ptr<Sprite> backButton_;
+    std::shared_ptr<BackButton> backButton_;
     std::shared_ptr<Sprite> searchButton_;
     std::shared_ptr<TextField> header_;
     std::shared_ptr<SearchInputField> box_;

@@ -31,8 +31,7 @@ SettingsPageView::SettingsPageView()
     : SnapshotPageView(Palette::kPage), bar_(wrapper().add<SubNavigationView>("Settings"))
 {
     if (!ScreenUtils::isTablet()) {
-        phoneTitle_ = VLTTextField::create(densityStyle("settingsPageTitle").text("Settings"));
-        wrapper().addChild(phoneTitle_);
+        phoneTitle_ = VLTTextField::addTo(wrapper(), densityStyle("settingsPageTitle").text("Settings"));
     }
 
     facebookRow_ = addRow("Facebook", kSignedOut, [this] {

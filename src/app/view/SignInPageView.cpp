@@ -38,8 +38,7 @@ void SignInPageView::build()
     bar_->setBackButtonLabel("CANCEL");
     own(onTap(bar_->backButton(), [this] { exit(); }));
 
-    status_ = VLTTextField::create({}, TextFieldOptions::wrapped(0));
-    wrapper().addChild(status_);
+    status_ = VLTTextField::addTo(wrapper(), {}, TextFieldOptions::wrapped(0));
     setStatus("Loading " + network_ + "...");
 }
 

@@ -14,7 +14,6 @@
 #include "platform/display/Artwork.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
-#include "platform/text/TextField.h"
 
 namespace korvessa {
 namespace {
@@ -25,10 +24,7 @@ constexpr int kFieldLines = 3;
 constexpr double kPressedAlpha = 0.6;
 constexpr double kCounterAlpha = 0.5;
 
-constexpr QPointF kTabletBackPlace(10, 35); ///< in pixels
-
 // In dp.
-constexpr QPointF kPhoneBackPlace(10, 10);
 /// A card any higher would run into the back button on a short phone.
 constexpr double kHighestCardY = 27;
 constexpr double kFieldFontSize = 15;
@@ -66,10 +62,9 @@ void SocialDetailsPageView::build()
     sendButton_->add<Artwork>("SendButton", ScreenUtils::dpiScale());
     own(onTap(*sendButton_, [this] { send(); }, {.pressedAlpha = kPressedAlpha}));
 
-    counter_ = VLTTextField::create();
+    counter_ = VLTTextField::addTo(*this);
     counter_->setAlpha(kCounterAlpha);
     counter_->setVisible(isTwitter());
-    addChild(counter_);
 }
 
 void SocialDetailsPageView::willEnter()
@@ -95,7 +90,7 @@ void SocialDetailsPageView::layOut()
     const double scale = ScreenUtils::dpiScale();
     const QSize screen = ScreenUtils::applicationSize();
     drawBackground();
-    backButton_->moveTo(ScreenUtils::isTablet() ? kTabletBackPlace : kPhoneBackPlace * scale);
+    backButton_->moveToCorner();
 
     const double overlap = dp(SocialCommentComponent::kOverlap);
     const double groupHeight = card_->height() + commentBox_->height() - overlap;

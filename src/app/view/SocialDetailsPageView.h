@@ -5,6 +5,7 @@
 
 namespace korvessa {
 
+class BackButton;
 class Bitmap;
 class NativeText;
 class TextField;
@@ -43,7 +44,7 @@ private:
     std::shared_ptr<Bitmap> background_;
     std::shared_ptr<Sprite> card_;
     std::shared_ptr<Sprite> commentBox_;
-    std::shared_ptr<Sprite> backButton_;
+    std::shared_ptr<BackButton> backButton_;
     std::shared_ptr<Sprite> sendButton_;
     std::shared_ptr<TextField> counter_;
     std::shared_ptr<NativeText> field_;

@@ -12,12 +12,6 @@ RecyclingList::RecyclingList(ScrollDirection direction, double cellLength)
     setDirection(direction);
 }
 
-void RecyclingList::setCellLength(double length)
-{
-    cellLength_ = std::max(length, 1.0);
-    update();
-}
-
 void RecyclingList::setSelectedIndex(int index)
 {
     selectedIndex_ = index >= 0 && index < itemCount() ? index : -1;

@@ -28,9 +28,6 @@ private:
 /// The part of `List` that knows items only by their index. Only the items in view have cells.
 class RecyclingList : public ScrollPane {
 public:
-    /// The height of a row, or the width of a column.
-    void setCellLength(double length);
-
     /// -1 when nothing is selected; an index beyond the items selects nothing.
     int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int index);
@@ -39,6 +36,7 @@ public:
     void scrollToIndex(int index);
 
 protected:
+    /// `cellLength` is the height of a row, or the width of a column.
     RecyclingList(ScrollDirection direction, double cellLength);
 
     virtual int itemCount() const = 0;

@@ -35,7 +35,6 @@ public:
     /// `None` holds the content where it is, and ends a scroll under way.
     void setDirection(ScrollDirection direction);
 
-    const DisplayObjectPtr& content() const { return content_; }
     /// Replaces the content, or takes it out when null, and goes back to the start.
     void setContent(DisplayObjectPtr content);
 

@@ -59,7 +59,6 @@ struct PointerEvent : EventOf<PointerEvent> {
 struct TouchEvent : EventOf<TouchEvent> {
     static constexpr Type BEGIN{"BEGIN"};
     static constexpr Type MOVE{"MOVE"};
-    static constexpr Type END{"END"};
 
     TouchEvent(Type type, QPointF where) : EventOf(type, Bubbles::Yes), position(where) {}
 

@@ -48,7 +48,6 @@ void PointerRouter::release(QPointF position)
 {
     const Turn turn;
     move(position);
-    raiseTouch(TouchEvent::END, position);
     if (!stroke_) {
         return;
     }

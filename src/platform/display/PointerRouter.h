@@ -16,7 +16,6 @@ class PointerRouter : public EventDispatcher {
 public:
     explicit PointerRouter(Stage& stage) : stage_(stage) {}
 
-    InputMode inputMode() const { return mode_; }
     void setInputMode(InputMode mode) { mode_ = mode; }
 
     /// Gives the press under way to `taker`, which scrolls or flicks with it: every other pressed object

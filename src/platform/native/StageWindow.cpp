@@ -49,6 +49,7 @@ public:
         }
     }
 
+    /// Turns a windowed device by a quarter, unless a listener of `ORIENTATION_CHANGING` objects.
     void turn()
     {
         if (stage->dispatch(StageEvent(StageEvent::ORIENTATION_CHANGING))) {
@@ -186,11 +187,6 @@ void StageWindow::show()
         surface_->show();
     }
     surface_->setFocus();
-}
-
-void StageWindow::turn()
-{
-    surface_->turn();
 }
 
 QImage StageWindow::screenshot()

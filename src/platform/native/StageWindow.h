@@ -23,8 +23,6 @@ public:
     QWidget& widget();
 
     void show();
-    /// Turns a windowed device by a quarter, unless a listener of `ORIENTATION_CHANGING` objects.
-    void turn();
     /// The window's pixels, native views included.
     QImage screenshot();
     /// How many pixels have been painted since the window was made.

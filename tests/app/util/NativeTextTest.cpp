@@ -26,16 +26,12 @@ protected:
     std::shared_ptr<NativeText> input = std::make_shared<NativeText>(GetParam());
 };
 
-TEST_P(NativeTextTest, IsSizedByItsFontLinesAndBorder)
+TEST_P(NativeTextTest, IsSizedByItsFontAndLines)
 {
     const double line = TextField("QQQ", {.size = 18}).textHeight();
     input->setHeight(500);
     EXPECT_EQ(input->height(), static_cast<int>(line * GetParam() + 4));
     EXPECT_EQ(input->viewPort(), QRect(50, 100, 200, qRound((2 * line - 18) * GetParam())));
-
-    input->setBorder(2);
-    EXPECT_EQ(input->viewPort(), QRect(52, 102, 195, qRound((2 * line - 18) * GetParam())));
-    EXPECT_TRUE(showsInk({49, 110, 3, 3}));
 }
 
 TEST_P(NativeTextTest, TakesTypingAtTheCaretAndLeavesOnlyEscapeToTheStage)

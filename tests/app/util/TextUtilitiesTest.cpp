@@ -1,4 +1,3 @@
-#include "app/fonts/VLTTextField.h"
 #include "app/util/HTMLRenderer.h"
 #include "app/util/ShortenTextUtil.h"
 #include "app/util/StringUtils.h"
@@ -71,12 +70,6 @@ TEST(ShortenTextUtil, CutsOnlyWhatIsTooLong)
     EXPECT_EQ(ShortenTextUtil::cutText("abcd", 4), "abcd");
     EXPECT_EQ(ShortenTextUtil::cutText("abcde", 4), "abcd...");
     EXPECT_EQ(ShortenTextUtil::cutText("abc😀", 4), "abc...");
-
-    const auto field =
-        VLTTextField::create("&lt;b&gt;first <b>second</b> seventh", TextFieldOptions::wrapped(65));
-    EXPECT_FALSE(ShortenTextUtil::cutLines(*field, 3));
-    EXPECT_TRUE(ShortenTextUtil::cutLines(*field, 2));
-    EXPECT_EQ(field->plainText(), "<b>first second ...");
 }
 
 } // namespace

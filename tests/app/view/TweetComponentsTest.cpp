@@ -117,11 +117,10 @@ TEST_F(Avatars, TheRoundOneShowsTheTopSquareOfTheLastPictureThatLoaded)
     EXPECT_EQ(colourAt(*avatar, 35, 35), Qt::green);
 }
 
-TEST_F(Avatars, TheSquareOneTakesTheSizeThatHoldsWhenItsPictureArrives)
+TEST_F(Avatars, TheSquareOneIsCoveredByItsPicture)
 {
-    const auto avatar = std::make_shared<SquareAvatar>(picture(100, 50));
-    outcomeOf(*avatar, AvatarEvent::COMPLETE, [&] { avatar->resizeTo(36); });
-    avatar->resizeTo(48);
+    const auto avatar = std::make_shared<SquareAvatar>(picture(100, 50), 36);
+    ASSERT_TRUE(waitUntil([&] { return avatar->numChildren() > 0; }));
     EXPECT_EQ(colourAt(*avatar, 32, 32), Qt::green);
     EXPECT_EQ(avatar->bounds(), QRectF(0, 0, 36, 36));
 }

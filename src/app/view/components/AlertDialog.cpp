@@ -1,13 +1,14 @@
 #include "app/view/components/AlertDialog.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/image/BlitGraphic.h"
 #include "app/preloader/Pop.h"
+#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/AlertButton.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Drawing.h"
 
 namespace korvessa {
 namespace {
@@ -120,9 +121,8 @@ void AlertDialog::onStageResize()
     const QRectF screen({}, ScreenUtils::applicationSize());
     clearGraphics();
     fillRect(screen, Qt::transparent);
-    for (DisplayObject* part : std::initializer_list<DisplayObject*>{box_.get(), snapshot_.get()}) {
-        part->moveTo((screen.width() - part->width()) / 2, (screen.height() - part->height()) / 2);
-    }
+    centre(*box_, screen);
+    centre(*snapshot_, screen);
 }
 
 void AlertDialog::choose(AlertButton& button, const Action& action)
@@ -169,10 +169,7 @@ void AlertDialog::leave()
 
 void AlertDialog::drawSnapshot()
 {
-    const QSizeF size(box_->width() + 2 * kShadowRoom, box_->height() + 2 * kShadowRoom);
-    const auto placement =
-        QTransform::fromTranslate(kShadowRoom, kShadowRoom).scale(box_->scaleX(), box_->scaleY());
-    snapshot_->setImage(drawToBitmap(*box_, size, Qt::transparent, placement));
+    snapshot_->setImage(BlitGraphic::draw(*box_, kShadowRoom));
 }
 
 void AlertDialog::showOnly(const DisplayObjectPtr& shown)

@@ -14,6 +14,9 @@ constexpr double kArrowX = 10;
 constexpr double kLabelX = 22;
 constexpr double kLabelRightMargin = 11;
 
+constexpr QPointF kTabletCorner(10, 35); ///< in pixels
+constexpr QPointF kPhoneCorner(10, 10);  ///< in dp
+
 } // namespace
 
 BackButton::BackButton(const QString& label) : label_(VLTTextField::create())
@@ -32,6 +35,11 @@ void BackButton::setLabel(const QString& label)
     label_->moveTo(kLabelX, (kHeight - label_->height()) / 2);
     clearGraphics();
     fillRoundedRect({0, 0, label_->right() + kLabelRightMargin, kHeight}, kCornerRadius, Palette::kRed);
+}
+
+void BackButton::moveToCorner()
+{
+    moveTo(ScreenUtils::isTablet() ? kTabletCorner : kPhoneCorner * ScreenUtils::dpiScale());
 }
 
 } // namespace korvessa

@@ -15,6 +15,9 @@ public:
     /// The button takes the width that the label needs.
     void setLabel(const QString& label);
 
+    /// Its place on a page that has no bar.
+    void moveToCorner();
+
 private:
     std::shared_ptr<TextField> label_;
 };

@@ -1,6 +1,7 @@
 #include "app/view/components/ForwardButton.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Artwork.h"
@@ -23,11 +24,10 @@ ForwardButton::ForwardButton(const QString& label, double width)
     arrow->setScale(-1, 1);
     arrow->moveTo(width - kArrowMargin, (kHeight - arrow->height()) / 2);
 
-    const auto field = VLTTextField::create(TextStyle{"buttonLabel"}.text(label));
+    const auto field = VLTTextField::addTo(*this, TextStyle{"buttonLabel"}.text(label));
     const double room = arrow->x() - arrow->width() - kLabelMargin;
-    field->scaleToWidth(std::min(field->width(), room));
+    shrinkToWidth(*field, room);
     field->moveTo(kLabelMargin + (room - field->width()) / 2, (kHeight - field->height()) / 2);
-    addChild(field);
 
     setScale(ScreenUtils::dpiScale());
     setTouchChildren(false);

@@ -8,7 +8,6 @@
 #include "app/view/components/AlertButton.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/DisplayEvents.h"
-#include "platform/text/TextField.h"
 
 namespace korvessa {
 namespace {
@@ -36,8 +35,7 @@ DetailsPageChatterComponent::DetailsPageChatterComponent(const Collection<Status
     if (wallPosts.getLength() == 0 && tweets.getLength() == 0 && isLoggedIntoFacebook) {
         return;
     }
-    const auto title = VLTTextField::create(densityStyle("detailsPageSubTitle").text("Chatter"));
-    addChild(title);
+    const auto title = VLTTextField::addTo(*this, densityStyle("detailsPageSubTitle").text("Chatter"));
 
     const auto addList = [&](const auto& items) {
         const auto openItem = [this](const SocialItem& item) {
@@ -69,10 +67,9 @@ void DetailsPageChatterComponent::addSignInPrompt()
     signInPrompt_->setY(kColumnsTop);
     const auto logo = signInPrompt_->add<Artwork>("FacebookLogo", ScreenUtils::dpiScale());
 
-    const auto message =
-        VLTTextField::create(densityStyle("tessaryLink").text("Login to Facebook to view activity."));
+    const auto message = VLTTextField::addTo(
+        *signInPrompt_, densityStyle("tessaryLink").text("Login to Facebook to view activity."));
     message->setY(logo->height() / 2 + logo->height() + dp(kMessageGap));
-    signInPrompt_->addChild(message);
 
     const auto button = signInPrompt_->add<AlertButton>("Login", AlertButton::Frame::Pressed);
     button->setScale(ScreenUtils::dpiScale());

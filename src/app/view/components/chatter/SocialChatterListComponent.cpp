@@ -58,7 +58,7 @@ void SocialChatterListComponent::resizeTo(int width, double)
         viewAllButton_->setX(right - viewAllButton_->width());
     }
 
-    const int gap = static_cast<int>(dp(ScreenUtils::isTablet() ? kTabletRowGap : kPhoneRowGap));
+    const int gap = wholeDp(ScreenUtils::isTablet() ? kTabletRowGap : kPhoneRowGap);
     // The list's height counts from its top, also when no logo or button is there.
     clearGraphics();
     fillRect({0, 0, 1, headingHeight_ + gap}, Qt::transparent);

@@ -5,7 +5,6 @@
 #include "app/util/StringUtils.h"
 #include "app/view/components/twitter/Avatars.h"
 #include "platform/text/Markup.h"
-#include "platform/text/TextField.h"
 
 namespace korvessa {
 namespace {
@@ -51,8 +50,7 @@ SocialChatterListItem::SocialChatterListItem(SocialItem item) : data_(std::move(
         densityStyle("socialPostText").text(StringUtils::truncate(entry.text, kLongestText)),
         {.multiline = true, .wordWrap = true});
 
-    const int side = static_cast<int>(dp(kAvatarSide));
-    add<SquareAvatar>(entry.avatar, side, side)->setY(dp(kAvatarY));
+    add<SquareAvatar>(entry.avatar, wholeDp(kAvatarSide))->setY(dp(kAvatarY));
     addChild(name_);
     addChild(time_);
     addChild(text_);

@@ -1,10 +1,10 @@
 #include "app/view/components/compose/SocialCommentComponent.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Colour.h"
-#include "platform/text/TextField.h"
 
 #include <QPainterPath>
 
@@ -47,17 +47,11 @@ class InputFieldBackground : public Shape {
 public:
     InputFieldBackground(int x, int y, int width, int height, int corner)
     {
-        constexpr QColor kOutline = rgb(0xCCCCCC);
         constexpr double kPixelCentre = 0.5;
         fillRoundedRect(QRectF(x + kPixelCentre, y + kPixelCentre, width, height), corner / 2.0, Qt::white,
-                        QPen(kOutline, 1));
+                        QPen(Palette::kLightGrey, 1));
     }
 };
-
-int pixels(double length)
-{
-    return static_cast<int>(dp(length));
-}
 
 } // namespace
 
@@ -66,17 +60,16 @@ SocialCommentComponent::SocialCommentComponent(const QString& title, const QImag
     const double scale = ScreenUtils::dpiScale();
     add<CommentBoxBackground>(kPhoneSize + QSizeF(extraWidth(), 0))->setScale(scale);
 
-    const auto titleField = VLTTextField::create(densityStyle("tweetText").text(title));
+    const auto titleField = VLTTextField::addTo(*this, densityStyle("tweetText").text(title));
     titleField->moveTo(kTitlePlace * scale);
-    addChild(titleField);
 
     const auto picture = add<Bitmap>(usersImage);
     picture->scaleToWidth(dp(kPictureWidth));
     picture->moveTo(kPicturePlace * scale);
 
-    add<InputFieldBackground>(pixels(kPhoneFrame.x()), pixels(kPhoneFrame.y()),
-                              pixels(kPhoneFrame.width() + extraWidth()), pixels(kPhoneFrame.height()),
-                              pixels(kFrameCorner));
+    add<InputFieldBackground>(wholeDp(kPhoneFrame.x()), wholeDp(kPhoneFrame.y()),
+                              wholeDp(kPhoneFrame.width() + extraWidth()), wholeDp(kPhoneFrame.height()),
+                              wholeDp(kFrameCorner));
 }
 
 double SocialCommentComponent::extraWidth()

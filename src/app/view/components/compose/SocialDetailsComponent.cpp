@@ -1,6 +1,7 @@
 #include "app/view/components/compose/SocialDetailsComponent.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Layout.h"
 #include "app/util/ScreenUtils.h"
 #include "app/util/ShortenTextUtil.h"
 #include "app/view/components/twitter/Avatars.h"
@@ -49,10 +50,8 @@ void SocialDetailsComponent::show(const TweetVO& tweet)
 
 void SocialDetailsComponent::show(const StatusVO& post)
 {
-    const auto styled = [](const QString& plain) { return densityStyle("tweetText").text(plain); };
     const auto text =
-        VLTTextField::create(styled(post.statusText), TextFieldOptions::wrapped(dp(kTextWidth)));
-    ShortenTextUtil::fitLines(*text, kMostLines, styled);
+        ShortenTextUtil::createFitted(densityStyle("tweetText"), post.statusText, dp(kTextWidth), kMostLines);
     place(Artwork::child("FacebookLogo", "glyph"), post.avatar, post.userText, post.timeText, text);
 }
 
@@ -68,15 +67,13 @@ void SocialDetailsComponent::place(const DisplayObjectPtr& logo, const QString& 
     picture->setAvatar(avatar);
     picture->moveTo(kAvatarPlace * scale);
 
-    const auto nameField =
-        VLTTextField::create(densityStyle("tweetUser").text(ShortenTextUtil::cutText(name, kLongestName)));
+    const auto nameField = VLTTextField::addTo(
+        *this, densityStyle("tweetUser").text(ShortenTextUtil::cutText(name, kLongestName)));
     nameField->moveTo(kNamePlace * scale);
-    nameField->scaleToWidth(std::min(nameField->width(), dp(kNameRoom)));
-    addChild(nameField);
+    shrinkToWidth(*nameField, dp(kNameRoom));
 
-    const auto timeField = VLTTextField::create(densityStyle("tweetTime").text(time));
+    const auto timeField = VLTTextField::addTo(*this, densityStyle("tweetTime").text(time));
     timeField->moveTo(nameField->x(), nameField->y() - dp(kGap) - timeField->height());
-    addChild(timeField);
 
     text->moveTo(dp(kTextX), nameField->bottom() + dp(kGap));
     addChild(text);

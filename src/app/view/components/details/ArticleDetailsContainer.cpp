@@ -34,8 +34,7 @@ QString articlePage(const QString& text, int width)
 } // namespace
 
 ArticleDetailsContainer::ArticleDetailsContainer()
-    : margin_(static_cast<int>(dp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin))),
-      detailsCopy_(add<Bitmap>())
+    : margin_(wholeDp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin)), detailsCopy_(add<Bitmap>())
 {
 }
 
@@ -47,14 +46,13 @@ void ArticleDetailsContainer::setArticle(const Article* article)
         return;
     }
     text_ = article->text;
-    posted_ = VLTTextField::create(densityStyle("articlePosted")
-                                       .markup("Posted on: " + DateText::of(article->publishDate) +
-                                               "<br/>Author: " + escapeMarkup(article->author)),
-                                   {.condenseWhite = false, .multiline = true});
-    headline_ = VLTTextField::create(densityStyle("articleLargeHeadline").text(article->title),
-                                     TextFieldOptions::wrapped(screenWidth_));
-    addChild(posted_);
-    addChild(headline_);
+    posted_ = VLTTextField::addTo(*this,
+                                  densityStyle("articlePosted")
+                                      .markup("Posted on: " + DateText::of(article->publishDate) +
+                                              "<br/>Author: " + escapeMarkup(article->author)),
+                                  {.condenseWhite = false, .multiline = true});
+    headline_ = VLTTextField::addTo(*this, densityStyle("articleLargeHeadline").text(article->title),
+                                    TextFieldOptions::wrapped(screenWidth_));
 }
 
 void ArticleDetailsContainer::resizeTo(int width, double height)

@@ -40,7 +40,7 @@ constexpr double kCheerGap = 10;
 
 int margin()
 {
-    return static_cast<int>(dp(kMargin));
+    return wholeDp(kMargin);
 }
 } // namespace Phone
 

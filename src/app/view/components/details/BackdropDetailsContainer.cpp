@@ -36,9 +36,8 @@ void BackdropDetailsContainer::resizeTo(int width, double height)
 std::shared_ptr<TextField> BackdropDetailsContainer::addText(const QString& html,
                                                              const TextFieldOptions& options)
 {
-    auto field = VLTTextField::create(html, options);
+    auto field = VLTTextField::addTo(*this, html, options);
     field->setCacheAsBitmap(true);
-    addChild(field);
     return field;
 }
 

@@ -6,6 +6,7 @@
 #include "app/image/DottedLine.h"
 #include "app/managers/GetNGBIconManager.h"
 #include "app/util/HTMLRenderer.h"
+#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/util/StringUtils.h"
 #include "content/util/DateText.h"
@@ -36,7 +37,6 @@ constexpr double kTitleMargin = 5;
 constexpr double kFirstLineY = 10;
 constexpr double kDotSpacing = 6;
 
-constexpr QColor kLinkColor = rgb(0xAC1A2F);
 constexpr QColor kBandIconColor = rgb(0xC1E770);
 constexpr QColor kPhoneBorderColor = rgb(0x333333);
 constexpr TextFieldOptions kTextBox{.autoSize = AutoSize::None, .multiline = true, .wordWrap = true};
@@ -46,7 +46,7 @@ constexpr int kLongestDescription = 600;
 
 int inset()
 {
-    return static_cast<int>(dp(kInset));
+    return wholeDp(kInset);
 }
 
 /// Whether the tiles lie in the band along the bottom of an upright tablet.
@@ -62,10 +62,7 @@ TextStyle styleOf(const QString& part)
 
 QString summaryOf(const QString& html)
 {
-    const HTMLRenderer& renderer = HTMLRenderer::api();
-    // The blank keeps the last word of a paragraph from running into the first of the next.
-    const QString text = renderer.stripHTML(renderer.formatHTML(html).replace("<br/>", " "));
-    return StringUtils::head(decodeEntities(text).simplified(), kLongestDescription);
+    return StringUtils::head(HTMLRenderer::api().plainText(html), kLongestDescription);
 }
 
 } // namespace
@@ -119,9 +116,10 @@ DetailsPageSubContentComponent::DetailsPageSubContentComponent(Type type, Detail
 
 void DetailsPageSubContentComponent::buildArticle()
 {
-    title_ = addText(styleOf("Title").text(data_.title));
-    date_ = addText(styleOf("Date").text(data_.date));
-    description_ = addText(styleOf("Description").text(summaryOf(data_.description)), kTextBox);
+    title_ = VLTTextField::addTo(*content_, styleOf("Title").text(data_.title));
+    date_ = VLTTextField::addTo(*content_, styleOf("Date").text(data_.date));
+    description_ =
+        VLTTextField::addTo(*content_, styleOf("Description").text(summaryOf(data_.description)), kTextBox);
 }
 
 void DetailsPageSubContentComponent::buildLink()
@@ -129,8 +127,9 @@ void DetailsPageSubContentComponent::buildLink()
     icon_ = GetNGBIconManager::getIcon(data_.ngb);
     icon_->setScale(ScreenUtils::dpiScale());
     content_->addChild(icon_);
-    link_ = addText(styleOf("Link").markup("Arvania " + escapeMarkup(data_.title) + "<br/>Official Site"),
-                    kTextBox);
+    link_ = VLTTextField::addTo(
+        *content_, styleOf("Link").markup("Arvania " + escapeMarkup(data_.title) + "<br/>Official Site"),
+        kTextBox);
 }
 
 void DetailsPageSubContentComponent::showPicture(const QImage& picture)
@@ -140,16 +139,9 @@ void DetailsPageSubContentComponent::showPicture(const QImage& picture)
     }
     picture_ = content_->add<Bitmap>(picture);
     shading_ = content_->add<Shape>();
-    title_ = addText(styleOf("Title").text(type_ == Type::Photos ? "Recent Photos" : "Recent Videos"));
+    title_ = VLTTextField::addTo(
+        *content_, styleOf("Title").text(type_ == Type::Photos ? "Recent Photos" : "Recent Videos"));
     layOutPicture();
-}
-
-std::shared_ptr<TextField> DetailsPageSubContentComponent::addText(const QString& html,
-                                                                   const TextFieldOptions& options)
-{
-    auto field = VLTTextField::create(html, options);
-    content_->addChild(field);
-    return field;
 }
 
 void DetailsPageSubContentComponent::open()
@@ -212,10 +204,10 @@ void DetailsPageSubContentComponent::cutTitle()
 void DetailsPageSubContentComponent::layOutLink()
 {
     icon_->moveTo(inset(), (canvas_.height() - icon_->height()) / 2);
-    icon_->setTint(isInBand() ? kBandIconColor : kLinkColor);
+    icon_->setTint(isInBand() ? kBandIconColor : Palette::kDarkRed);
     link_->moveTo(icon_->right() + dp(kIconGap), icon_->y());
     link_->setSize(dp(isInBand() ? kBandLinkWidth : kLinkWidth), dp(kLinkHeight));
-    link_->setTint(isInBand() ? std::nullopt : std::optional(Tint{kLinkColor}));
+    link_->setTint(isInBand() ? std::nullopt : std::optional(Tint{Palette::kDarkRed}));
 }
 
 void DetailsPageSubContentComponent::layOutPicture()

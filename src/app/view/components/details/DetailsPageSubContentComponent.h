@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/fonts/VLTTextField.h"
 #include "app/model/values/DetailsPageSubContentVO.h"
 #include "platform/display/Sprite.h"
 
@@ -8,6 +7,7 @@ namespace korvessa {
 
 struct Article;
 class Bitmap;
+class TextField;
 
 /// One tile of related content: in the tablet's panel, or a row of a phone's "Recent Articles". It shows
 /// nothing until `updateUI` has given it a size.
@@ -37,7 +37,6 @@ private:
     void buildArticle();
     void buildLink();
     void showPicture(const QImage& picture);
-    std::shared_ptr<TextField> addText(const QString& html, const TextFieldOptions& options = {});
     void open();
 
     void layOutArticle();

@@ -46,7 +46,7 @@ Collection<Item> joined(const QList<QList<Item>>& lists)
 
 SportsDetailContainer::SportsDetailContainer(NGB ngb, const QList<LightweightAthlete>& athletes)
     : detailVO_(std::move(ngb)),
-      margin_(static_cast<int>(dp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin))),
+      margin_(wholeDp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin)),
       title_(addText(densityStyle("detailsPageHeaderTitle").text(StringUtils::capitalize(detailVO_.title)),
                      TextFieldOptions::wrapped(0))),
       description_(addText(densityStyle("detailsPageParagraph").markup(detailVO_.description),

@@ -1,6 +1,8 @@
 #include "app/view/components/gallery/GalleryCaptionPanel.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Layout.h"
+#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/util/ShortenTextUtil.h"
 #include "platform/display/Colour.h"
@@ -22,7 +24,6 @@ constexpr double kRoomBelowTitle = 22;
 constexpr double kSlideShortfall = 2;
 
 constexpr QColor kPanelColor = rgb(0x000000, 0.8);
-constexpr QColor kButtonColor = rgb(0xAC1A2F);
 constexpr Duration kSlideTime = 500ms;
 
 /// The gallery's sizes grow with the whole part of the density's scale.
@@ -51,11 +52,11 @@ GalleryCaptionPanel::GalleryCaptionPanel() : title_(VLTTextField::create(titleSt
     panelHeight_ = title_->bottom() + kRoomBelowTitle;
 
     const QSizeF button = steps(ScreenUtils::isTablet() ? kTabletButton : kPhoneButton);
-    const auto label = VLTTextField::create(densityStyle("archiveButtonLabel").text("More Info"));
-    label->scaleToWidth(std::min(label->width(), button.width() - 2 * steps(kLabelMargin)));
-    label->moveTo((button.width() - label->width()) / 2, (button.height() - label->height()) / 2);
-    moreInfoBtn_->fillRect({{}, button}, kButtonColor);
-    moreInfoBtn_->addChild(label);
+    const auto label =
+        VLTTextField::addTo(*moreInfoBtn_, densityStyle("archiveButtonLabel").text("More Info"));
+    shrinkToWidth(*label, button.width() - 2 * steps(kLabelMargin));
+    centre(*label, {{}, button});
+    moreInfoBtn_->fillRect({{}, button}, Palette::kDarkRed);
     listen(*moreInfoBtn_, PointerEvent::PRESS, [this] { toggle(); });
 }
 

@@ -1,6 +1,7 @@
 #include "app/view/components/landing/ArchiveScroller.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/Colour.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr QSizeF kTabSize(215, 36);
 constexpr QPointF kLabelInset(13, 6);
 
-constexpr QColor kTabColour = rgb(0xAC1A2F);
 constexpr QColor kTopColour = rgb(0x99172A);
 constexpr QColor kBottomColour = rgb(0x470B13);
 constexpr Duration kSlide = 300ms;
@@ -38,7 +38,7 @@ ArchiveScroller::ArchiveScroller(int width)
     topBorder_->setY(-topBorder_->height() / 2);
     topBorder_->setTouchEnabled(false);
 
-    archiveButton_->fillRect({{}, kTabSize * ScreenUtils::dpiScale()}, kTabColour);
+    archiveButton_->fillRect({{}, kTabSize * ScreenUtils::dpiScale()}, Palette::kDarkRed);
     archiveButton_->setY(-archiveButton_->height());
     archiveText_->moveTo(kLabelInset * ScreenUtils::dpiScale());
     archiveButton_->addChild(archiveText_);

@@ -2,6 +2,7 @@
 
 #include "app/model/PageKeys.h"
 #include "app/model/values/LandingPageCoordsVO.h"
+#include "app/util/Layout.h"
 #include "app/view/components/landing/LandingPageTitle.h"
 #include "app/view/components/landing/LandingTiles.h"
 #include "app/view/components/landing/LandingTweetCards.h"
@@ -36,9 +37,7 @@ public:
     void place(DisplayObject& element, std::size_t slot)
     {
         const double room = canvasWidth_ - 2 * dp(kSideMargin);
-        if (element.width() > room) {
-            element.scaleToWidth(room);
-        }
+        shrinkToWidth(element, room);
         const QPointF position = slot < table_.size() ? fixed(element, table_[slot]) : stacked(element, slot);
         const double leftmost = dp(kSideMargin) - element.bounds().left() * element.scaleX();
         const double rightmost = leftmost + room - element.width();

@@ -19,11 +19,9 @@ std::shared_ptr<Sprite> makeDayLine(const QString& day, const QString& sportName
 {
     const TextStyle style{"landingPageSubTitle"};
     auto line = std::make_shared<Sprite>();
-    const auto number = VLTTextField::create(style.text("DAY " + day));
-    const auto sport = VLTTextField::create(style.text(sportName.toUpper()));
-    line->addChild(number);
+    const auto number = VLTTextField::addTo(*line, style.text("DAY " + day));
     const auto star = line->add<Artwork>("LandingTitleStar");
-    line->addChild(sport);
+    const auto sport = VLTTextField::addTo(*line, style.text(sportName.toUpper()));
 
     star->moveTo(number->width() + kStarGap, (number->height() - star->height()) / 2 - kStarLift);
     sport->setX(star->right() + kStarGap);

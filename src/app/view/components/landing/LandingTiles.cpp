@@ -32,9 +32,7 @@ constexpr int kCaptionLines = 2;
 /// `text` on up to two lines, halfway down `area`.
 DisplayObjectPtr makeCaption(const QString& text, const TextStyle& style, const QRectF& area)
 {
-    const auto styled = [&style](const QString& plainText) { return style.text(plainText); };
-    const auto field = VLTTextField::create(styled(text), TextFieldOptions::wrapped(dp(area.width())));
-    ShortenTextUtil::fitLines(*field, kCaptionLines, styled);
+    const auto field = ShortenTextUtil::createFitted(style, text, dp(area.width()), kCaptionLines);
     field->moveTo(dp(area.x()), dp(area.center().y()) - field->height() / 2);
     return field;
 }
@@ -83,12 +81,7 @@ LandingPageSportFeatureComponent::LandingPageSportFeatureComponent(const QString
 {
     const auto art = add<Artwork>("LandingPageSportFeature", ScreenUtils::dpiScale());
 
-    const auto icon = GetNGBIconManager::getIcon(ngbId);
-    if (icon->height() > icon->width()) {
-        icon->scaleToHeight(dp(kTallIconHeight));
-    } else {
-        icon->scaleToWidth(dp(kWideIconWidth));
-    }
+    const auto icon = GetNGBIconManager::getIcon(ngbId, {dp(kWideIconWidth), dp(kTallIconHeight)});
     icon->moveTo((art->width() - icon->width()) / 2, (art->height() - icon->height()) / 2 - dp(kIconLift));
     icon->setTint(Qt::white);
     addChild(icon);

@@ -2,6 +2,7 @@
 
 #include "app/fonts/VLTTextField.h"
 #include "app/image/DottedLine.h"
+#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/util/StringUtils.h"
 #include "app/view/components/listings/ListingMetrics.h"
@@ -43,7 +44,6 @@ constexpr double kRowDateGap = 9;
 
 constexpr int kRowCharacters = 225;
 constexpr int kAnyLines = std::numeric_limits<int>::max();
-constexpr QColor kPlaceholder = rgb(0xCCCCCC);
 constexpr QColor kMosaicTop = rgb(0xDCDCDC);
 constexpr QColor kDivider = rgb(0x9C9C9D);
 
@@ -122,7 +122,7 @@ void ArticleListingItemView::layOutMosaic(QSizeF canvas)
 
     fillRect({{}, size_}, verticalGradient(kMosaicTop, Qt::white));
     if (!pictureBox_.isEmpty()) {
-        fillRect(pictureBox_, kPlaceholder);
+        fillRect(pictureBox_, Palette::kLightGrey);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/view/components/listings/ListingPaginationChiplets.h"
 
+#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 
 #include <QPainter>
@@ -12,9 +13,6 @@ constexpr double kDotSize = 8;
 constexpr double kPitch = 2 * kDotSize;
 constexpr double kSmallestDot = 2;
 constexpr double kSmallestMark = 6;
-
-constexpr QColor kOn = rgb(0x37CBFC);
-constexpr QColor kOff = rgb(0x9A9B9D);
 
 } // namespace
 
@@ -65,7 +63,7 @@ void ListingPaginationChiplets::paint(QPainter& painter) const
 {
     const auto centreOf = [](int page) { return QPointF(dp(kPitch) * (page - 1), 0); };
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kOff);
+    painter.setBrush(Palette::kInactive);
     if (kDotSize * scaleX() < kSmallestDot) {
         const double thickness = dp(1) / scaleX();
         painter.drawRect(QRectF(0, -thickness / 2, centreOf(total_).x(), thickness));
@@ -77,7 +75,7 @@ void ListingPaginationChiplets::paint(QPainter& painter) const
         }
     }
     if (current_ >= 1 && current_ <= total_) {
-        painter.setBrush(kOn);
+        painter.setBrush(Palette::kLink);
         painter.drawEllipse(centreOf(current_), markRadius(), markRadius());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/fonts/VLTTextField.h"
 #include "app/managers/GetNGBIconManager.h"
+#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/listings/template/TileGridView.h"
@@ -21,13 +22,8 @@ SportsListingItemView::SportsListingItemView(ListingItemPtr sport)
     const double side = TileGridView::pictureSide();
     fillRect({0, 0, side, side}, Palette::kSky);
 
-    const auto icon = GetNGBIconManager::getIcon(data().ngbID);
-    if (icon->height() > icon->width()) {
-        icon->scaleToHeight(dp(kTallIconHeight));
-    } else {
-        icon->scaleToWidth(dp(kWideIconWidth));
-    }
-    icon->moveTo((side - icon->width()) / 2, (side - icon->height()) / 2);
+    const auto icon = GetNGBIconManager::getIcon(data().ngbID, {dp(kWideIconWidth), dp(kTallIconHeight)});
+    centre(*icon, {0, 0, side, side});
     icon->setTint(Palette::kNavy);
     addChild(icon);
 

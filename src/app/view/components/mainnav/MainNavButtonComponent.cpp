@@ -23,9 +23,8 @@ MainNavButtonComponent::MainNavButtonComponent(const QString& label, const QStri
     const auto icon = add<Artwork>(iconSymbol);
     icon->moveTo(kIconX, (kHeight - icon->height()) / 2);
 
-    const auto text = VLTTextField::create(TextStyle{"mainNavButtonLabel"}.text(label));
+    const auto text = VLTTextField::addTo(*this, TextStyle{"mainNavButtonLabel"}.text(label));
     text->moveTo(kLabelX, (kHeight - text->height()) / 2);
-    addChild(text);
 
     if (hasDivider) {
         fillRect({0, kHeight - kDividerHeight, kWidth, kDividerHeight}, Palette::kRule);

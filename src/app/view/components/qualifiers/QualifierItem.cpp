@@ -36,10 +36,8 @@ QualifierItem::QualifierItem(std::shared_ptr<const QualifierVO> qualifier) : qua
     picture_ = disc->add<Bitmap>();
     showThumb();
 
-    const auto styled = [](const QString& text) { return densityStyle("qualifierName").text(text); };
-    const auto name =
-        VLTTextField::create(styled(qualifier_->name), TextFieldOptions::wrapped(dp(kNameWidth)));
-    ShortenTextUtil::fitLines(*name, kMostNameLines, styled);
+    const auto name = ShortenTextUtil::createFitted(densityStyle("qualifierName"), qualifier_->name,
+                                                    dp(kNameWidth), kMostNameLines);
     name->setY(dp(kNameY));
     addChild(name);
 

@@ -29,7 +29,7 @@ constexpr double kThumbsShare = 0.83;
 
 int margin()
 {
-    return static_cast<int>(dp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin));
+    return wholeDp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin);
 }
 
 } // namespace
@@ -39,8 +39,7 @@ QualifiersComponent::QualifiersComponent(const Collection<QualifierVO>& qualifie
     for (const QualifierVO& qualifier : qualifiers.items()) {
         qualifiers_ << std::make_shared<QualifierVO>(qualifier);
     }
-    const auto title = VLTTextField::create(densityStyle("detailsPageSubTitle").text("Qualifiers"));
-    addChild(title);
+    const auto title = VLTTextField::addTo(*this, densityStyle("detailsPageSubTitle").text("Qualifiers"));
 
     const auto requestOnTap = [this](Sprite& button, const PageRequest& request) {
         own(onTap(button,

@@ -68,7 +68,7 @@ void QualifiersHolder::imageLoad()
     if (loading_.isActive() || thumbQueue_.empty() || !stage()) {
         return;
     }
-    const int side = static_cast<int>(dp(QualifierItem::kThumbSide));
+    const int side = wholeDp(QualifierItem::kThumbSide);
     loading_ = ImageLoader::load(thumbQueue_.front()->qualifierComponentThumb, {.size = {side, side}},
                                  [this](const QImage& thumb) {
                                      thumbQueue_.front()->bmpData = thumb;

@@ -39,15 +39,13 @@ EventScheduleListingItem::EventScheduleListingItem(const EventListingVO& eventDa
 
 std::shared_ptr<TextField> EventScheduleListingItem::addText(const QString& style, const QString& text)
 {
-    auto field = VLTTextField::create(densityStyle(style).text(text), TextFieldOptions::wrapped(0));
-    addChild(field);
-    return field;
+    return VLTTextField::addTo(*this, densityStyle(style).text(text), TextFieldOptions::wrapped(0));
 }
 
 void EventScheduleListingItem::onStageResize()
 {
     const bool isPortrait = ScreenUtils::isPortrait();
-    const double margin = std::trunc(dp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin));
+    const double margin = wholeDp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin);
     const double column = ScreenUtils::applicationWidth() / (isPortrait ? 2.0 : 3.0);
     const double rowWidth = ScreenUtils::applicationWidth() - 2 * margin;
     setX(margin);

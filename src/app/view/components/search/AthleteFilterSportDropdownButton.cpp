@@ -24,9 +24,8 @@ AthleteFilterSportDropdownButton::AthleteFilterSportDropdownButton(bool hasButto
     }
     labelRoom_ = SearchForm::addEndMark(*this, "SportsDropdownArrow")->x() - dp(kLabelX);
     if (hasButton) {
-        label_ = VLTTextField::create();
+        label_ = VLTTextField::addTo(*this);
         label_->setScale(ScreenUtils::dpiScale());
-        addChild(label_);
     }
     setTouchChildren(false);
 }

@@ -2,6 +2,7 @@
 
 #include "app/controller/events/NavigationEvent.h"
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/view/components/ChromeMetrics.h"
 #include "app/view/components/search/AthleteFilterSportDropdownButton.h"
@@ -109,9 +110,7 @@ void SubNavigationView::layOutForTablet()
     const double width = ScreenUtils::applicationWidth();
     const double titleRoom = width - 2 * (ChromeMetrics::shownTabWidth() + dp(kSpacing));
     title_->setScale(ScreenUtils::dpiScale());
-    if (title_->width() > titleRoom) {
-        title_->scaleToWidth(titleRoom);
-    }
+    shrinkToWidth(*title_, titleRoom);
 
     if (isArticleBar_) {
         buttons_->moveTo(width - buttons_->width() - kSideMargin, (topBarHeight_ - buttons_->height()) / 2);

@@ -2,10 +2,10 @@
 
 #include "app/image/BlitGraphic.h"
 #include "app/image/ScaleBitmap.h"
+#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Colour.h"
 #include "platform/display/Drawing.h"
 #include "platform/io/ImageLoader.h"
 
@@ -15,7 +15,6 @@ namespace {
 constexpr double kRadius = 35;
 constexpr double kRim = 1;
 constexpr double kFramedSide = 88;
-constexpr QColor kRimColour = rgb(0xCCCCCC);
 
 } // namespace
 
@@ -49,7 +48,7 @@ void RoundAvatar::show(const QImage& picture)
 
 TwitterAvatar::TwitterAvatar() : RoundAvatar(2 * kRadius, kRadius - kRim)
 {
-    content().fillCircle({dp(kRadius), dp(kRadius)}, dp(kRadius), kRimColour, QPen(Qt::white, 1));
+    content().fillCircle({dp(kRadius), dp(kRadius)}, dp(kRadius), Palette::kLightGrey, QPen(Qt::white, 1));
 }
 
 AthleteTwitterAvatar::AthleteTwitterAvatar() : RoundAvatar(kFramedSide, kRadius)
@@ -58,41 +57,13 @@ AthleteTwitterAvatar::AthleteTwitterAvatar() : RoundAvatar(kFramedSide, kRadius)
     addChildAt(std::make_shared<BlitGraphic>(frame), 0);
 }
 
-SquareAvatar::SquareAvatar(const QString& url, int width, int height) : size_(width, height)
+SquareAvatar::SquareAvatar(const QString& url, int side)
 {
-    setUrl(url);
-}
-
-void SquareAvatar::setUrl(const QString& url)
-{
-    url_ = url;
-    if (!loading_.isActive()) {
-        load();
-    }
-}
-
-void SquareAvatar::resizeTo(int width)
-{
-    size_ = ScaleBitmap::scaledSize(size_, std::max(size_.width(), 1), width);
-    if (numChildren() == 0) {
-        load();
-    }
-}
-
-void SquareAvatar::load()
-{
-    loading_ = ImageLoader::load(url_, [this](const QImage& picture) {
+    own(ImageLoader::load(url, [this, side](const QImage& picture) {
         if (!picture.isNull()) {
-            show(picture);
+            add<Bitmap>(ScaleBitmap::scaleBitmapData(picture, side, side, {.centre = false}));
         }
-    });
-}
-
-void SquareAvatar::show(const QImage& picture)
-{
-    removeChildren();
-    add<Bitmap>(ScaleBitmap::scaleBitmapData(picture, size_.width(), size_.height(), {.centre = false}));
-    dispatch(AvatarEvent(AvatarEvent::COMPLETE));
+    }));
 }
 
 } // namespace korvessa

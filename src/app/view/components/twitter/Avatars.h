@@ -40,34 +40,12 @@ public:
     AthleteTwitterAvatar();
 };
 
-struct AvatarEvent : EventOf<AvatarEvent> {
-    /// A `SquareAvatar` has put a picture on show. It does not bubble.
-    static constexpr Type COMPLETE{"complete"};
-    using EventOf::EventOf;
-};
-
-/// A picture that covers a small rectangle from its top left corner. It is empty until the picture has
-/// loaded, and stays so when that fails. Its sizes are pixels.
+/// A picture that covers a small square from its top left corner. It is empty until the picture has loaded,
+/// and stays so when that fails.
 class SquareAvatar : public Sprite {
 public:
-    static constexpr int kDefaultSide = 24;
-
-    explicit SquareAvatar(const QString& url, int width = kDefaultSide, int height = kDefaultSide);
-
-    const QString& url() const { return url_; }
-    /// Loads the picture, unless a load is under way.
-    void setUrl(const QString& url);
-
-    /// Sets the size, in proportion, for a picture that is yet to come; one on show keeps its size.
-    void resizeTo(int width);
-
-private:
-    void load();
-    void show(const QImage& picture);
-
-    QString url_;
-    QSize size_;
-    Subscription loading_;
+    /// `side` is in pixels.
+    SquareAvatar(const QString& url, int side);
 };
 
 } // namespace korvessa

@@ -38,10 +38,8 @@ void LatestAthleteTweetComponent::createChildren()
     buttons_->add<TwitterReplyButton>()->setX(kReplyX);
     logo_ = add<Artwork>("TwitterLogo", ScreenUtils::dpiScale());
 
-    time_ = VLTTextField::create(densityStyle("tweetTime").text(tweet_.timeText));
-    name_ = VLTTextField::create(densityStyle("tweetUser").text(tweet_.userText));
-    addChild(time_);
-    addChild(name_);
+    time_ = VLTTextField::addTo(*this, densityStyle("tweetTime").text(tweet_.timeText));
+    name_ = VLTTextField::addTo(*this, densityStyle("tweetUser").text(tweet_.userText));
     text_ = add<TweetTextField>(ScreenUtils::applicationWidth());
     text_->setTweetText(tweet_.tweetText);
 }

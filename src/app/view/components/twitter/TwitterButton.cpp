@@ -1,23 +1,18 @@
 #include "app/view/components/twitter/TwitterButton.h"
 
 #include "app/controller/events/UserTwitterEvent.h"
+#include "app/util/Palette.h"
 #include "platform/display/Artwork.h"
-#include "platform/display/Colour.h"
 #include "platform/display/DisplayEvents.h"
 
 namespace korvessa {
-namespace {
-
-constexpr QColor kPressedColour = rgb(0x37CBFC);
-
-} // namespace
 
 TwitterButton::TwitterButton(const QString& symbol, TwitterButtonEvent::Type raised)
 {
     add<Artwork>(symbol);
 
     const auto clearTint = [this] { setTint(std::nullopt); };
-    listen(*this, PointerEvent::PRESS, [this] { setTint(kPressedColour); });
+    listen(*this, PointerEvent::PRESS, [this] { setTint(Palette::kLink); });
     listen(*this, PointerEvent::OUT, clearTint);
     listen(*this, PointerEvent::CANCEL, clearTint);
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, clearTint);

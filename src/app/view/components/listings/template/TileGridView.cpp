@@ -14,14 +14,14 @@ constexpr double kCaptionGap = 10;    // pixels
 
 int rowHeight()
 {
-    return static_cast<int>(dp(ListingMetrics::kRowHeight));
+    return wholeDp(ListingMetrics::kRowHeight);
 }
 
 } // namespace
 
 int TileGridView::pictureSide()
 {
-    return static_cast<int>(dp(ListingMetrics::kTileWidth));
+    return wholeDp(ListingMetrics::kTileWidth);
 }
 
 std::shared_ptr<TextField> TileGridView::makeCaption(const QString& html)
