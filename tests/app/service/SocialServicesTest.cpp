@@ -8,6 +8,7 @@
 #include "platform/online/FacebookClient.h"
 #include "support/OnlineTest.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace korvessa {
