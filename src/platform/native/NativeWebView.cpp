@@ -8,6 +8,7 @@
 #include "platform/native/NativeWidget.h"
 #include "platform/native/WebPage.h"
 
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
@@ -59,6 +60,20 @@ public:
         }
     }
 
+    /// Calls `start` now or, while the engine is still busy with another load, stops that one and calls
+    /// `start` once the engine has ended it: the engine can drop a load that is asked for in the middle
+    /// of another, and then tells of neither. The load that gives way reports nothing.
+    void load(std::function<void()> start)
+    {
+        beginLoad();
+        if (!isEngineLoading_) {
+            start();
+            return;
+        }
+        pendingLoad_ = std::move(start);
+        page_.triggerAction(WebPage::Stop);
+    }
+
     void evaluate(const QString& script, std::function<void(const QString&)> answer)
     {
         const auto busy = scripts_.emplace(scripts_.end());
@@ -75,6 +90,11 @@ public:
 private:
     void onLoadingChanged(QWebEngineLoadingInfo::LoadStatus status)
     {
+        isEngineLoading_ = status == QWebEngineLoadingInfo::LoadStartedStatus;
+        if (!isEngineLoading_ && pendingLoad_) {
+            QTimer::singleShot(0, &connections_, std::exchange(pendingLoad_, nullptr));
+            return;
+        }
         switch (status) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
             beginLoad();
@@ -140,6 +160,9 @@ private:
     std::optional<Activity> loading_;
     std::list<Activity> scripts_;
     Subscription timeOut_;
+    /// The load that waits for the engine to end the one before it.
+    std::function<void()> pendingLoad_;
+    bool isEngineLoading_ = false;
     bool isFirstLoad_ = true;
     bool isRevisiting_ = false;
     QObject connections_;
@@ -173,16 +196,14 @@ void NativeWebView::loadURL(const QUrl& url)
     if (!WebAddress::isWeb(url.toString())) {
         report(NativeWebViewEvent::FAILED, url);
     } else if (browser() != nullptr) {
-        browser_->beginLoad();
-        browser_->page().load(url);
+        browser_->load([&page = browser_->page(), url] { page.load(url); });
     }
 }
 
 void NativeWebView::loadString(const QString& html)
 {
     if (browser() != nullptr) {
-        browser_->beginLoad();
-        browser_->page().setHtml(html);
+        browser_->load([&page = browser_->page(), html] { page.setHtml(html); });
     }
 }
 

@@ -85,6 +85,19 @@ TEST_F(NativeWebViewTest, ReportsEveryMoveAlsoAPostToTheSameAddress)
     }
 }
 
+TEST_F(NativeWebViewTest, ALoadAskedForDuringAnotherEndsItAndIsTheOnlyOneToReport)
+{
+    // The first page is shown but never finishes, for a picture that does not come.
+    server.setFault("/picture", DemoFault::stall());
+    server.setFault("/first", DemoFault::answer("<!doctype html><img src='/picture'>"));
+    view->loadURL(server.origin() + "/first");
+    ASSERT_TRUE(waitUntil([&] { return server.stalledCount() == 1 && heard.size() == 1; }, &driver.clock()));
+    server.setFault("/second", DemoFault::answer("<!doctype html><p>Second</p>"));
+    EXPECT_THAT(afterLoad([&] { view->loadURL(server.origin() + "/second"); }),
+                ElementsAre("locationChange /second", "complete /second"));
+    EXPECT_EQ(view->location().path(), "/second");
+}
+
 TEST_F(NativeWebViewTest, FailsOnAnErrorOnSilenceAndOnLocalFiles)
 {
     EXPECT_THAT(afterLoad([&] { view->loadURL(QUrl("file:///etc/passwd")); }),
