@@ -75,10 +75,11 @@ StatusVO pageRecordOf(const QJsonValue& page)
 
 GetFacebookPostsService::GetFacebookPostsService(const QString& pageName)
 {
-    request_ = readPage({"posts", ""}, pageName, Settings::current().facebook.postsToken,
-                        [this](const QJsonValue& page) {
-                            dispatch(FacebookEvent(postsOf(entriesOf(page, u"posts"), kMostPageEntries)));
-                        });
+    request_ =
+        readPage({"posts", ""}, pageName, Settings::current().facebook.postsToken,
+                 [this, pageName](const QJsonValue& page) {
+                     dispatch(FacebookEvent(postsOf(entriesOf(page, u"posts"), kMostPageEntries), pageName));
+                 });
 }
 
 GetFacebookCommentsService::GetFacebookCommentsService(QString pageName) : pageName_(std::move(pageName)) {}
@@ -88,22 +89,23 @@ void GetFacebookCommentsService::init()
     request_ =
         readPage({}, pageName_, Settings::current().facebook.pageToken, [this](const QJsonValue& page) {
             if (!page.isObject()) {
-                dispatch(FacebookEvent(QList<StatusVO>()));
+                dispatch(FacebookEvent(QList<StatusVO>(), pageName_));
             } else if (const StatusVO record = pageRecordOf(page); record.canPost) {
                 readWall(record);
             } else {
-                dispatch(FacebookEvent(QList{record}));
+                dispatch(FacebookEvent(QList{record}, pageName_));
             }
         });
 }
 
 void GetFacebookCommentsService::readWall(const StatusVO& page)
 {
-    request_ = readPage(
-        {"feed", ""}, pageName_, Settings::current().facebook.pageToken,
-        [this, page](const QJsonValue& wall) {
-            dispatch(FacebookEvent(postsOf(entriesOf(wall, u"feed"), kMostWallEntries, page.id) << page));
-        });
+    request_ =
+        readPage({"feed", ""}, pageName_, Settings::current().facebook.pageToken,
+                 [this, page](const QJsonValue& wall) {
+                     dispatch(FacebookEvent(
+                         postsOf(entriesOf(wall, u"feed"), kMostWallEntries, page.id) << page, pageName_));
+                 });
 }
 
 } // namespace korvessa
