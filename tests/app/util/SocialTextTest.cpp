@@ -52,12 +52,17 @@ TEST(SocialDates, BothNetworksFormsAreRead)
     for (const char* text : {"Fri, 01 Jun 2012 13:29:00 +0000", "Fri Jun 01 15:29:00 +0200 2012"}) {
         EXPECT_EQ(TweetTimeConverter::parseCreatedAt(text), instant) << text;
     }
-    for (const char* text : {"2012-06-01T13:29:00Z", "2012-06-01T13:29:00+0000", "2012-06-01T15:29:00+02:00",
-                             "2012-06-01T07:59:00-0530"}) {
+    for (const char* text :
+         {"2012-06-01T13:29:00Z", "2012-06-01T13:29:00+0000", "2012-06-01T15:29:00+02:00",
+          "2012-06-01T07:59:00-0530", "2012-6-1T15:29:00+02", "2012-06-01T13:28:59.9995Z"}) {
         EXPECT_EQ(FacebookRFC3339DateCoverter::RFC3339toDate(text), instant) << text;
     }
     for (const char* text : {"", "a b c d e f", "2012-06-01", "2012-06-01T13:29:00"}) {
         EXPECT_FALSE(TweetTimeConverter::parseCreatedAt(text).isValid()) << text;
+        EXPECT_FALSE(FacebookRFC3339DateCoverter::RFC3339toDate(text).isValid()) << text;
+    }
+    for (const char* text : {"2012-06-01T13:29Z", "2012-06-01T13:29:00+xx", "2012-13-01T13:29:00Z",
+                             "2012-06-01T13:29:61Z", "2012-06-01T13:29:00Z:00", "T13:29:00Z"}) {
         EXPECT_FALSE(FacebookRFC3339DateCoverter::RFC3339toDate(text).isValid()) << text;
     }
 }
