@@ -4,6 +4,7 @@
 #include "app/model/values/LandingPageCoordsVO.h"
 #include "app/view/components/landing/ArchiveScroller.h"
 #include "app/view/components/landing/LandingPageContentContainer.h"
+#include "app/view/components/landing/LandingPageTitle.h"
 #include "app/view/components/landing/LandingTiles.h"
 #include "app/view/components/landing/LandingTweetCards.h"
 #include "app/view/components/twitter/TweetTextField.h"
@@ -111,6 +112,20 @@ TEST(LandingLayout, ALongDenseTabletIsSmallAndEveryStateHasALayout)
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::PortraitTablet), PortraitTabletSmall);
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapeTablet), LandscapeTablet);
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapePhone), PortraitPhone);
+}
+
+TEST(LandingTitle, IsTheSameShapeOnTabletsOfEveryDensity)
+{
+    const auto titleSize = [](const char* device) {
+        const SingletonScope singletons;
+        ChromeDriver driver(device);
+        const auto title = driver.root->add<LandingPageTitle>("36", "Modern Pentathlon");
+        return title->stageBounds().size();
+    };
+    const QSizeF single = titleSize("tablet");
+    const QSizeF twice = titleSize("tablet-hd");
+    EXPECT_NEAR(twice.width(), 2 * single.width(), 1);
+    EXPECT_NEAR(twice.height(), 2 * single.height(), 1);
 }
 
 /// The title, tile or card that `part` belongs to.
