@@ -35,6 +35,7 @@ DonatePageView::DonatePageView()
     : PromoPageView({.title = "Donate",
                      .art = "Donate",
                      .photo = "assets/images/donateImage.jpg",
+                     .smoothsPhoto = false,
                      .address = Settings::current().web.campaignOrigin + "/Content/index.aspx",
                      .phonePhotoShare = 0.4})
 {
@@ -48,6 +49,7 @@ PromoPageView::PromoPageView(Design design) : SnapshotPageView(Palette::kPage), 
     page.add<Artwork>("SolaraRings", scale);
     photoFrame_ = page.add<Sprite>();
     photo_ = photoFrame_->add<Bitmap>();
+    photo_->setSmoothing(design_.smoothsPhoto);
     portraitCopy_ = page.add<Artwork>(design_.art + "CopyPortrait", scale);
     landscapeCopy_ = page.add<Artwork>(design_.art + "CopyLandscape", scale);
     button_ = page.add<Sprite>();

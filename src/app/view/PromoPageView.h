@@ -15,6 +15,7 @@ protected:
         /// The symbols are this followed by "CopyPortrait", "CopyLandscape" and "Button".
         QString art;
         QString photo;
+        bool smoothsPhoto = true;
         QString address;
         /// The photo's share of a phone's view port.
         double phonePhotoShare = 0.5;

@@ -19,6 +19,15 @@ void Bitmap::setImage(QImage image)
     contentChanged();
 }
 
+void Bitmap::setSmoothing(bool smoothing)
+{
+    if (smoothing != smoothing_) {
+        smoothing_ = smoothing;
+        scaled_ = {};
+        contentChanged();
+    }
+}
+
 QRegion Bitmap::opaqueContent(const QTransform& toDevice) const
 {
     return image_.hasAlphaChannel() ? QRect() : uprightPixels(toDevice, image_.rect()).value_or(QRect());
@@ -35,11 +44,15 @@ void Bitmap::paint(QPainter& painter) const
         blit(painter, target->topLeft(), image_);
     } else if (target && std::max(target->width(), target->height()) <= kLongestScaledSide) {
         if (scaled_.size() != target->size()) {
-            scaled_ = image_.scaled(target->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_ = image_.scaled(target->size(), Qt::IgnoreAspectRatio,
+                                    smoothing_ ? Qt::SmoothTransformation : Qt::FastTransformation);
         }
         blit(painter, target->topLeft(), scaled_);
     } else {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
         painter.drawImage(0, 0, image_);
+        painter.restore();
     }
 }
 

@@ -4,14 +4,17 @@
 
 namespace korvessa {
 
-/// Shows an image, on whole pixels, and smoothed when it is scaled. It shares the image's pixels, which are
-/// released with their last user.
+/// Shows an image, on whole pixels, and smoothed when it is scaled unless smoothing is turned off. It shares
+/// the image's pixels, which are released with their last user.
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(QImage image = {}) : image_(std::move(image)) {}
 
     const QImage& image() const { return image_; }
     void setImage(QImage image);
+
+    /// Off: a scaled image repeats or drops whole pixels instead of blending them.
+    void setSmoothing(bool smoothing);
 
 protected:
     QRectF contentBounds() const override { return image_.rect(); }
@@ -20,6 +23,7 @@ protected:
 
 private:
     QImage image_;
+    bool smoothing_ = true;
     mutable QImage scaled_;
 };
 

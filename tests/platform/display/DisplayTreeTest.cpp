@@ -174,6 +174,31 @@ TEST(DisplayTree, ABitmapOfNoOrAbsurdSizeIsEmpty)
     }
 }
 
+TEST(DisplayTree, AScaledBitmapBlendsItsPixelsUnlessSmoothingIsOff)
+{
+    QImage stripes(4, 1, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        stripes.setPixelColor(x, 0, x % 2 == 0 ? Qt::black : Qt::white);
+    }
+    const auto holder = std::make_shared<Sprite>();
+    Bitmap& bitmap = *holder->add<Bitmap>(stripes);
+    bitmap.setScale(4);
+    const auto shades = [&] {
+        QSet<QRgb> found;
+        const QImage drawn = drawToBitmap(*holder, {16, 4});
+        for (int x = 0; x < drawn.width(); ++x) {
+            found << drawn.pixel(x, 1);
+        }
+        return found.size();
+    };
+
+    EXPECT_GT(shades(), 2);
+    bitmap.setSmoothing(false);
+    EXPECT_EQ(shades(), 2);
+    bitmap.setSmoothing(true);
+    EXPECT_GT(shades(), 2);
+}
+
 TEST(Stage, PaintsOnlyWhatChangedAndNothingWhenIdle)
 {
     Driver driver;
