@@ -43,8 +43,13 @@ public:
         });
         QObject::connect(&page_, &WebPage::navigationRequested, &connections_,
                          [this](const QWebEngineNavigationRequest& request) { onNavigation(request); });
-        QObject::connect(&page_, &WebPage::renderProcessTerminated, &connections_,
-                         [this] { endLoad(NativeWebViewEvent::FAILED); });
+        // The engine ends no load of a page whose process has gone.
+        QObject::connect(&page_, &WebPage::renderProcessTerminated, &connections_, [this] {
+            isEngineLoading_ = false;
+            if (!startPendingLoad()) {
+                endLoad(NativeWebViewEvent::FAILED);
+            }
+        });
     }
 
     ~Browser() { page_.disconnect(&connections_); }
@@ -91,8 +96,7 @@ private:
     void onLoadingChanged(QWebEngineLoadingInfo::LoadStatus status)
     {
         isEngineLoading_ = status == QWebEngineLoadingInfo::LoadStartedStatus;
-        if (!isEngineLoading_ && pendingLoad_) {
-            QTimer::singleShot(0, &connections_, std::exchange(pendingLoad_, nullptr));
+        if (!isEngineLoading_ && startPendingLoad()) {
             return;
         }
         switch (status) {
@@ -110,6 +114,16 @@ private:
             loading_.reset();
             break;
         }
+    }
+
+    /// Starts the load that waits, if there is one, from the event loop rather than from inside the engine.
+    bool startPendingLoad()
+    {
+        if (!pendingLoad_) {
+            return false;
+        }
+        QTimer::singleShot(0, &connections_, std::exchange(pendingLoad_, nullptr));
+        return true;
     }
 
     /// A form that is posted to the address already shown changes the page but not the address.
