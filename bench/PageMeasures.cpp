@@ -39,8 +39,9 @@ Result longestStall()
         const double stall = medianOf(kOpenings, [&] { return stallOf(request); });
         if (stall > worst.value) {
             worst.value = stall;
-            worst.remark =
-                QString("%1; the web engine's first start %2").arg(nameOf(state)).arg(engineStart, 0, 'f', 0);
+            worst.remark = QString("%1; the web engine's first start %2 ms")
+                               .arg(nameOf(state))
+                               .arg(engineStart, 0, 'f', 0);
         }
     }
     return worst;
