@@ -61,70 +61,73 @@ void SportsDetailsFacade::load(const QString& ngbId)
     content_.load(ngbId, kFirstPage, kRelatedCount);
 }
 
-AthleteDetailsFacade::AthleteDetailsFacade(Context& context) : Actor(context)
+template <class Record, class Event>
+RecordWithRelatedFacade<Record, Event>::RecordWithRelatedFacade(Context& context) : Actor(context)
 {
     listen(item_, GetItemServiceEvent::COMPLETE, [this](const GetItemServiceEvent& answer) {
-        if (const auto* athlete = std::get_if<Athlete>(&answer.data)) {
-            onAthlete(*athlete);
+        if (const auto* record = std::get_if<Record>(&answer.data)) {
+            onRecord(*record);
         } else {
-            dispatch(AthleteDetailsFacadeEvent());
+            dispatch(Event());
         }
     });
     listen(related_, GetContentByTagsServiceEvent::COMPLETE, [this](const auto& answer) {
-        dispatch(AthleteDetailsFacadeEvent{{}, std::exchange(athlete_, std::nullopt), answer.data});
+        dispatch(Event{{}, std::exchange(record_, std::nullopt), answer.data});
     });
 }
 
-void AthleteDetailsFacade::load(const QString& guid)
+template <class Record, class Event>
+void RecordWithRelatedFacade<Record, Event>::stop()
 {
     item_.cancel();
     related_.cancel();
-    if (const auto stored = LocalData::api().getAthlete(guid)) {
-        onAthlete(*stored);
-    } else {
-        item_.load(guid);
-    }
+    record_.reset();
 }
 
-void AthleteDetailsFacade::onAthlete(const Athlete& athlete)
-{
-    athlete_ = athlete;
-    const QString name = athlete.firstName + ' ' + athlete.lastName;
-    dispatch(GATrackingEvent(name));
-    related_.load({name}, kFirstPage, kRelatedCount);
-}
-
-ArticleDetailsFacade::ArticleDetailsFacade(Context& context) : Actor(context)
-{
-    listen(item_, GetItemServiceEvent::COMPLETE, [this](const GetItemServiceEvent& answer) {
-        if (const auto* article = std::get_if<Article>(&answer.data)) {
-            onArticle(*article);
-        } else {
-            dispatch(ArticleDetailsFacadeEvent());
-        }
-    });
-    listen(related_, GetContentByTagsServiceEvent::COMPLETE, [this](const auto& answer) {
-        dispatch(ArticleDetailsFacadeEvent{{}, std::exchange(article_, std::nullopt), answer.data});
-    });
-}
-
-void ArticleDetailsFacade::load(const QString& guid)
+template <class Record, class Event>
+void RecordWithRelatedFacade<Record, Event>::fetch(const QString& guid)
 {
     related_.cancel();
     item_.load(guid);
 }
 
-void ArticleDetailsFacade::onArticle(const Article& article)
+template <class Record, class Event>
+void RecordWithRelatedFacade<Record, Event>::findRelated(const Record& record, const QStringList& tags)
+{
+    if (tags.isEmpty()) {
+        dispatch(Event{{}, record, std::nullopt});
+        return;
+    }
+    record_ = record;
+    related_.load(tags, kFirstPage, kRelatedCount);
+}
+
+template class RecordWithRelatedFacade<Athlete, AthleteDetailsFacadeEvent>;
+template class RecordWithRelatedFacade<Article, ArticleDetailsFacadeEvent>;
+
+void AthleteDetailsFacade::load(const QString& guid)
+{
+    stop();
+    if (const auto stored = LocalData::api().getAthlete(guid)) {
+        onRecord(*stored);
+    } else {
+        fetch(guid);
+    }
+}
+
+void AthleteDetailsFacade::onRecord(const Athlete& athlete)
+{
+    const QString name = athlete.firstName + ' ' + athlete.lastName;
+    dispatch(GATrackingEvent(name));
+    findRelated(athlete, {name});
+}
+
+void ArticleDetailsFacade::onRecord(const Article& article)
 {
     if (!article.title.isEmpty()) {
         dispatch(GATrackingEvent(article.title));
     }
-    if (article.tags.isEmpty()) {
-        dispatch(ArticleDetailsFacadeEvent{{}, article, std::nullopt});
-        return;
-    }
-    article_ = article;
-    related_.load(article.tags, kFirstPage, kRelatedCount);
+    findRelated(article, article.tags);
 }
 
 } // namespace korvessa

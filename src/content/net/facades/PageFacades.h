@@ -52,34 +52,52 @@ private:
     QString ngbId_;
 };
 
-/// An athlete and the articles tagged with the athlete's name, which it also sends as a page view.
-class AthleteDetailsFacade final : public Actor {
+/// A record fetched by its id, and then the articles that share one of its tags, answered together in one
+/// `Event`: the record and the articles, the record alone when it has no tags, or neither when it cannot
+/// be had. A new fetch drops the one before it.
+template <class Record, class Event>
+class RecordWithRelatedFacade : public Actor {
 public:
-    explicit AthleteDetailsFacade(Context& context);
+    explicit RecordWithRelatedFacade(Context& context);
 
-    void load(const QString& guid);
+protected:
+    /// Drops whatever is under way.
+    void stop();
+    /// Fetches the record from the service.
+    void fetch(const QString& guid);
+    /// Takes `record`, wherever it came from, and looks for the articles that `tags` find.
+    void findRelated(const Record& record, const QStringList& tags);
 
 private:
-    void onAthlete(const Athlete& athlete);
+    /// Called with the fetched record; ends, one way or another, in `findRelated`.
+    virtual void onRecord(const Record& record) = 0;
 
     GetItemService item_;
     GetContentByTagsService related_;
-    std::optional<Athlete> athlete_;
+    std::optional<Record> record_;
+};
+
+/// An athlete and the articles tagged with the athlete's name, which it also sends as a page view.
+class AthleteDetailsFacade final : public RecordWithRelatedFacade<Athlete, AthleteDetailsFacadeEvent> {
+public:
+    using RecordWithRelatedFacade::RecordWithRelatedFacade;
+
+    /// Takes the athlete from the store when it is there.
+    void load(const QString& guid);
+
+private:
+    void onRecord(const Athlete& athlete) override;
 };
 
 /// An article and those that share a tag with it. It sends the article's title as a page view.
-class ArticleDetailsFacade final : public Actor {
+class ArticleDetailsFacade final : public RecordWithRelatedFacade<Article, ArticleDetailsFacadeEvent> {
 public:
-    explicit ArticleDetailsFacade(Context& context);
+    using RecordWithRelatedFacade::RecordWithRelatedFacade;
 
-    void load(const QString& guid);
+    void load(const QString& guid) { fetch(guid); }
 
 private:
-    void onArticle(const Article& article);
-
-    GetItemService item_;
-    GetContentByTagsService related_;
-    std::optional<Article> article_;
+    void onRecord(const Article& article) override;
 };
 
 } // namespace korvessa
