@@ -138,10 +138,13 @@ TEST(Listings, AthletesTurnByFlickAndAreRemembered)
         QPointF travel;
         int page;
     };
-    // Each stroke is made in ten steps, so that those of the short ones are of a few pixels.
+    // Each stroke is made in ten steps. Only its first sideways step counts, and that must end more than
+    // 10 pixels from where the finger came down.
     for (const auto& [travel, page] : {Stroke{{110, 0}, 1},
                                        {{-10, 0}, 1},
-                                       {{-30, 10}, 2},
+                                       {{-30, 10}, 1},
+                                       {{-90, 0}, 1},
+                                       {{-110, 0}, 2},
                                        {{-110, 0}, 3},
                                        {{-110, 120}, 3},
                                        {{110, 0}, 2}}) {
@@ -170,19 +173,30 @@ TEST(Listings, AthletesTurnByFlickAndAreRemembered)
     app.expectFirstTileOpens(ATHLETE_DETAILS, &ListingItemVO::ahtleteID);
 }
 
-TEST(Listings, AthletesWhoComeWithATurnOfTheTabletGetTheirPortraits)
+TEST(Listings, HeadShotsLoadForANewListAndAfterASlideButNotForATurn)
 {
     ListingDriver app;
+    const QString folder = "/pictures/portrait/";
+    app.server().setFault(folder, DemoFault::status(500));
     app.turn();
     app.chooseFromMenu("2012 TEAM ARVANIA");
     const auto portraits = [&app] {
         return std::ranges::count_if(app.findAll<AbstractListingItemView>(),
                                      [](const auto* tile) { return !tile->data().bm.isNull(); });
     };
-    const auto inLandscape = portraits();
+    const std::size_t tried = app.server().requests(folder).size();
+    EXPECT_GT(tried, 0U);
+    EXPECT_EQ(portraits(), 0);
+
+    app.server().clearFaults();
     app.turn();
     app.wait(kPageTurn);
-    EXPECT_GT(portraits(), inLandscape);
+    EXPECT_EQ(app.server().requests(folder).size(), tried) << "a new layout tries no failed load again";
+    EXPECT_EQ(portraits(), 0);
+
+    app.tap("nextPage");
+    app.wait(kPageTurn);
+    EXPECT_EQ(portraits(), std::ssize(app.findAll<AbstractListingItemView>()));
 }
 
 TEST(Listings, AnAthleteSearchNarrowsTheListing)
@@ -214,15 +228,24 @@ TEST(Listings, AnAthleteSearchNarrowsTheListing)
     EXPECT_THAT(app.markedOptions(), ElementsAre("All 2012 Solara Hopefuls"));
     app.tap("All Sports");
     app.tap("Aerials");
+    EXPECT_TRUE(app.shows("Aerials")) << "the button shows the row";
     app.tap("2012 Solara Qualified Athletes");
     app.go("Search");
-    EXPECT_EQ(filter.ngbID, "aerials");
+    EXPECT_EQ(filter.ngbID, "") << "but a tap on the row that starts selected picks nothing";
     EXPECT_EQ(filter.athleteName, "");
+
+    // Nobody found leaves the dots and the remembered page as they were.
     app.tap("nextPage");
-    app.tap("PARASOLARA");
     app.wait(kPageTurn);
+    const int pages = app.dots().total();
+    app.go("Find an Athlete");
+    app.typeIntoBox("nobody");
+    app.go("Search");
+    app.tap("PARASOLARA");
     EXPECT_THAT(app.listed(&ListingItemVO::athleteName), IsEmpty());
-    EXPECT_EQ(app.dots().total(), 0);
+    EXPECT_EQ(app.dots().total(), pages);
+    EXPECT_EQ(app.dots().current(), 2);
+    EXPECT_EQ(AthleteListingModel::api().currentPage, 2);
 
     app.go("Find an Athlete");
     EXPECT_THAT(app.markedOptions(), ElementsAre("All 2012 Parasolara Hopefuls"));

@@ -11,6 +11,8 @@
 #include "content/local/LocalData.h"
 #include "platform/controls/Tap.h"
 
+#include <algorithm>
+
 namespace korvessa {
 namespace {
 
@@ -57,7 +59,7 @@ void AthleteListingPageView::didEnter()
     whileShown(onTap(*searchButton_, [request] {
         request({.state = ATHLETE_SEARCH,
                  .transition = PUSH,
-                 .data = PageData::of(LocalData::api().getNGBs()),
+                 .data = PageData::of(sportsToSearch()),
                  .hasPreloader = false});
     }));
     whileShown(
@@ -65,13 +67,34 @@ void AthleteListingPageView::didEnter()
     whileShown(onTap(bar().backButton(), [request] { request({.transition = REPLACE_POP}); }));
 }
 
+QList<NGB> AthleteListingPageView::sportsToSearch()
+{
+    QList<NGB> copies;
+    for (const NGB& ngb : LocalData::api().getNGBs()) {
+        NGB& copy = copies.emplace_back();
+        copy.id = ngb.id;
+        copy.title = ngb.title;
+        copy.parasolara = ngb.parasolara;
+    }
+    std::ranges::stable_sort(copies, {}, &NGB::title);
+    return copies;
+}
+
 bool AthleteListingPageView::isParasolara() const
 {
     return filter_->parasolara;
 }
 
+void AthleteListingPageView::willLeave()
+{
+    flicks_.reset();
+    // Back by `POP`, the page loads the head shots of its fresh list.
+    athletes().setIsFirstLoad(true);
+}
+
 void AthleteListingPageView::chooseGames(bool isParasolara)
 {
+    athletes().setIsFirstLoad(true);
     filter_->parasolara = isParasolara;
 }
 
@@ -127,11 +150,9 @@ double AthleteListingPageView::layOutTabletContent()
     return dotsY;
 }
 
-double AthleteListingPageView::dotsMargin() const
+AthleteListingCollectionView& AthleteListingPageView::athletes() const
 {
-    const bool isBesideCalendar = ScreenUtils::currentDeviceState() == DeviceState::LandscapeTablet;
-    return isBesideCalendar ? calendarButton_->width() + 2 * dp(kCalendarInset)
-                            : GamesListingPageView::dotsMargin();
+    return static_cast<AthleteListingCollectionView&>(grid());
 }
 
 } // namespace korvessa

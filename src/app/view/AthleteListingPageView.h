@@ -8,7 +8,9 @@
 
 namespace korvessa {
 
+class AthleteListingCollectionView;
 struct AthleteFilterModel;
+struct NGB;
 class TextField;
 
 /// The stored athletes who pass the athlete filter. It pushes the athlete search and the event schedule,
@@ -20,13 +22,15 @@ public:
 private:
     void build() override;
     void didEnter() override;
-    void willLeave() override { flicks_.reset(); }
+    void willLeave() override;
     bool isParasolara() const override;
     void chooseGames(bool isParasolara) override;
     void fillList() override;
     double layOutContent() override;
-    double dotsMargin() const override;
 
+    AthleteListingCollectionView& athletes() const;
+    /// Every sport with only its title, id and Games, by title.
+    static QList<NGB> sportsToSearch();
     double layOutPhoneContent();
     double layOutTabletContent();
 

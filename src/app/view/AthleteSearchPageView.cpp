@@ -45,6 +45,7 @@ AthleteSearchPageView::AthleteSearchPageView()
     own(onTap(backButton(), [this] { returnToListing(); }));
     own(onTap(searchButton(), [this] {
         *filter_ = draft_;
+        filter_->ngbID = dropdown_->selectedItem() ? dropdown_->selectedItem()->id : QString();
         filter_->athleteName = searchText();
         returnToListing();
     }));
@@ -63,11 +64,10 @@ std::shared_ptr<AthleteFilterButton> AthleteSearchPageView::addOption(const QStr
 void AthleteSearchPageView::build()
 {
     dropdown_ = std::make_shared<SportsDropdown>(true, data().item<QList<NGB>>(0));
-    // The capture phase also brings a tap on the row that starts selected, which need not be "All Sports".
+    // The capture phase also brings a tap on the row that is selected, which the drop-down does not record.
     listen(
         *dropdown_, SportsDropdown::Pick::ITEM_CLICKED,
         [this](const SportsDropdown::Pick& pick) {
-            draft_.ngbID = pick.data.id;
             opener_->setLabel(pick.data.label);
             dropdown_->removeFromParent();
         },
@@ -121,7 +121,12 @@ void AthleteSearchPageView::layOutSportPicker()
     opener_->moveTo(searchBox().x(), sportHeader_->bottom() + dp(kHeaderGap));
     dropdown_->moveTo(opener_->x() + (opener_->width() - dropdown_->dropDownListWidth()) / 2,
                       opener_->bottom());
-    dropdown_->setListViewportHeight(ScreenUtils::applicationHeight() - dropdown_->y());
+    const double screenHeight = ScreenUtils::applicationHeight();
+    if (dropdown_->y() + dropdown_->getHeight() > screenHeight) {
+        dropdown_->setListViewportHeight(screenHeight - dropdown_->y());
+    } else {
+        dropdown_->resetHeight();
+    }
 }
 
 void AthleteSearchPageView::layOutOptions(QPointF topLeft)

@@ -30,7 +30,7 @@ private:
     void returnToListing();
 
     std::shared_ptr<AthleteFilterModel> filter_;
-    AthleteFilterModel draft_; ///< what the form shows, but for the name
+    AthleteFilterModel draft_; ///< the flags of the marked option
     std::shared_ptr<TextField> sportHeader_;
     std::shared_ptr<AthleteFilterSportDropdownButton> opener_;
     std::shared_ptr<SportsDropdown> dropdown_;

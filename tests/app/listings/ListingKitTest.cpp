@@ -66,14 +66,25 @@ TEST(ListingGrid, SlidesOnePageAtATimeAndStopsAtTheEnds)
     EXPECT_EQ(driver.find<AbstractListingItemView>()->stageBounds().topLeft(), QPointF());
 }
 
-TEST(ListingGrid, AnEmptyListResetsOnlyTheSportsMemory)
+TEST(ListingGrid, AnEmptyListResetsOnlyTheSports)
 {
     ChromeDriver driver;
     SportsListingModel::api().currentPage = AthleteListingModel::api().currentPage = 3;
-    showGrid<SportsListingCollectionView>(driver, 0)->onUpdate();
-    showGrid<AthleteListingCollectionView>(driver, 0)->onUpdate();
+    const auto sports = showGrid<SportsListingCollectionView>(driver, 20);
+    const auto athletes = showGrid<AthleteListingCollectionView>(driver, 20);
+    for (AbstractListingCollectionView* grid :
+         {static_cast<AbstractListingCollectionView*>(sports.get()),
+          static_cast<AbstractListingCollectionView*>(athletes.get())}) {
+        grid->setCanvas(300, 223);
+        grid->data().clearCollection();
+        grid->onUpdate();
+        EXPECT_FALSE(grid->hasNext() || grid->hasPrevious());
+    }
     EXPECT_EQ(SportsListingModel::api().currentPage, 1);
+    EXPECT_EQ(sports->paginationChiplets()->total(), 0);
     EXPECT_EQ(AthleteListingModel::api().currentPage, 3);
+    EXPECT_EQ(athletes->paginationChiplets()->total(), 10);
+    EXPECT_EQ(athletes->paginationChiplets()->current(), 3);
 }
 
 TEST(ListingGrid, ALoneTileAwayFromTheOriginSlidesInToo)
@@ -86,19 +97,43 @@ TEST(ListingGrid, ALoneTileAwayFromTheOriginSlidesInToo)
     EXPECT_NE(driver.screenshot().pixelColor(600, 100), QColor(Qt::white));
 }
 
-TEST(PageDots, ShrinkToFitAndStillShowThePlace)
+TEST(PageDots, KeepTheirDotsForTheSameCountAndShrinkUniformly)
 {
     ChromeDriver driver;
     const auto dots = driver.root->add<ListingPaginationChiplets>();
-    dots->setY(20);
-    dots->update(20, 1);
-    dots->centreWithin(400);
-    EXPECT_EQ(dots->stageBounds().size(), QSizeF(312, 8));
+    const auto lit = [&dots] {
+        std::vector<int> pages;
+        for (std::size_t index = 0; index < dots->dots().size(); ++index) {
+            if (dots->dots()[index]->isOn()) {
+                pages.push_back(static_cast<int>(index) + 1);
+            }
+        }
+        return pages;
+    };
+    dots->update(3, 1);
+    const auto first = dots->dots().front();
+    dots->update(3, 2);
+    EXPECT_EQ(dots->dots().front(), first) << "the same count keeps the dots";
+    EXPECT_EQ(lit(), std::vector{2});
+    dots->update(5, 2);
+    EXPECT_NE(dots->dots().front(), first);
+    EXPECT_EQ(dots->children().size(), 5U);
+    EXPECT_EQ(lit(), std::vector{2});
+    dots->update(5, 6);
+    EXPECT_TRUE(lit().empty());
+    dots->update(0, 1);
+    EXPECT_TRUE(dots->children().empty());
 
-    dots->update(5001, 2501);
-    dots->centreWithin(400);
-    EXPECT_NEAR(dots->width(), 400, ListingPaginationChiplets::dotSize());
-    EXPECT_EQ(driver.screenshot().pixelColor(384, 20), rgb(0x37CBFC));
+    struct Case {
+        double room;
+        QSizeF size;
+    };
+    dots->update(20, 1);
+    for (const auto& [room, size] : {Case{400, {312, 8}}, Case{156, {156, 4}}}) {
+        dots->centreWithin(room);
+        EXPECT_EQ(dots->stageBounds().size(), size) << room;
+        EXPECT_EQ(dots->x(), (768 - size.width()) / 2) << room;
+    }
 }
 
 TextField& body(const ArticleListingItemView& tile)

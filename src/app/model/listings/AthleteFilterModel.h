@@ -16,6 +16,9 @@ struct AthleteFilterModel {
     bool qualified = true;
     bool parasolara = false;
 
+    /// Back to every sport's qualified Solara athletes, whatever their names.
+    void reset() { *this = AthleteFilterModel(); }
+
     /// Those of `athletes` who pass, by last and then first name, capitals before small letters.
     std::vector<const LightweightAthlete*> select(const QList<LightweightAthlete>& athletes) const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/DisplayObject.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -19,7 +21,12 @@ struct ListingItemVO {
     QString articleID;
     QString articleText; ///< plain text, with single blanks between its words
     QDateTime articlePublishDate;
+    bool isSolara = false;     ///< no listing sets it
+    bool isParasolara = false; ///< no listing sets it
+    bool isQualified = false;  ///< no listing sets it
+    DisplayObjectPtr icon;     ///< no listing sets it
     QImage bm; ///< the athlete's head shot once it has loaded, kept for the entry's later tiles
+    bool hasFavoriting = false; ///< true on the latest news; nothing shown depends on it
 };
 
 /// An entry is shared by its collection and by the tile that shows it, which may outlast a refill.

@@ -15,23 +15,29 @@ FlickWatch::FlickWatch(Stage& stage, std::function<void(int)> onFlick) : onFlick
 {
     stage.pointer().setInputMode(InputMode::TouchPoints);
     listen(stage, TouchEvent::BEGIN, [this, &stage](const TouchEvent& touch) {
-        start_ = touch.position;
+        startX_ = touch.position.x();
         startTime_ = Clock::elapsed();
+        latest_ = touch.position;
         undecided_ = stage.on(TouchEvent::MOVE, [this](const TouchEvent& move) { onMove(move.position); });
     });
 }
 
 void FlickWatch::onMove(QPointF position)
 {
-    const QPointF travel = position - start_;
-    const double across = std::abs(travel.x());
-    const double along = std::abs(travel.y());
-    if (across > kShortestFlick && across > along) {
+    lastMoveTime_ = Clock::elapsed();
+    const auto across = static_cast<int>(std::abs(position.x() - latest_.x()));
+    const auto along = static_cast<int>(std::abs(position.y() - latest_.y()));
+    if (across > along) {
         undecided_.cancel();
-        own(Clock::after(kReportDelay, [this, travel] { onFlick_(travel.x() > 0 ? 1 : -1); }));
-    } else if (along > kShortestFlick && Clock::elapsed() - startTime_ > kTimeToDecide) {
+        if (startX_ > position.x() + kShortestFlick) {
+            own(Clock::after(kReportDelay, [this] { onFlick_(-1); }));
+        } else if (startX_ < position.x() - kShortestFlick) {
+            own(Clock::after(kReportDelay, [this] { onFlick_(+1); }));
+        }
+    } else if (lastMoveTime_ - startTime_ > kTimeToDecide) {
         undecided_.cancel();
     }
+    latest_ = position;
 }
 
 } // namespace korvessa

@@ -10,11 +10,15 @@ class SportsListingCollectionView : public TileGridView {
 public:
     SportsListingCollectionView() : TileGridView(SportsListingModel::api().currentPage) {}
 
-    /// Games without sports put the listing back on its first page.
+    /// Games without sports show no dots, and put the listing back on its first page.
     void onUpdate() override
     {
         TileGridView::onUpdate();
-        rememberPage();
+        if (data().isEmpty()) {
+            setCurrentPage(1);
+            paginationChiplets()->update(0, 1);
+            rememberPage();
+        }
     }
 
 private:

@@ -50,16 +50,27 @@ SportsDropdown::SportsDropdown(bool hasAllSportsFilter, const QList<NGB>& ngbs, 
     list_->setSelectedIndex(selectedIndex_);
     list_->scrollToIndex(selectedIndex_);
 
-    listen(*list_, Pick::ITEM_CLICKED, [this](const Pick& pick) {
-        if (std::exchange(selectedIndex_, pick.index) != pick.index) {
-            dispatch(Pick(pick));
+    listen(*list_, Pick::ITEM_CLICKED, [this](Pick& pick) {
+        if (pick.index == selectedIndex_) {
+            pick.stopImmediatePropagation();
+            pick.preventDefault();
+            list_->setSelectedIndex(selectedIndex_);
+            return;
         }
+        dispatch(Pick(pick));
+        selectedItem_ = pick.data;
+        selectedIndex_ = pick.index;
     });
+}
+
+void SportsDropdown::resetHeight()
+{
+    list_->setHeight(dp(kListArea.height()));
 }
 
 void SportsDropdown::setListViewportHeight(double height)
 {
-    list_->setHeight(std::clamp(height - list_->y(), 0.0, dp(kListArea.height())));
+    list_->setHeight(height - dp(kListArea.y()));
 }
 
 void SportsDropdown::toggleIn(Sprite& host)

@@ -3,6 +3,8 @@
 #include "app/view/components/search/itemrenders/SportsDropdownCellRenderer.h"
 #include "platform/controls/List.h"
 
+#include <optional>
+
 namespace korvessa {
 
 struct NGB;
@@ -10,8 +12,8 @@ struct NGB;
 /// The sport picker: the Solara sports by name, a divider, and the Parasolara sports by name. Its user puts
 /// it on show and takes it off again; it keeps its selection and its scroll position in between.
 ///
-/// It raises `Pick::ITEM_CLICKED` on itself for a tap on any row but the selected one. A listener in the
-/// capture phase hears the taps on the selected row as well.
+/// It raises `Pick::ITEM_CLICKED` on itself for a tap on any row but the selected one, which then becomes
+/// the selected one. A listener in the capture phase hears the taps on the selected row as well.
 class SportsDropdown : public Sprite {
 public:
     using Pick = ListEvent<SportsDropdownItem>;
@@ -23,7 +25,15 @@ public:
 
     double dropDownListWidth() const { return panel_->width(); }
 
-    /// Shortens the list so that it ends at most `height` below the drop-down's top.
+    /// The row of the last pick that was passed on, read while that pick's event is handled; none before.
+    const std::optional<SportsDropdownItem>& selectedItem() const { return selectedItem_; }
+    void setSelectedItem(std::optional<SportsDropdownItem> item) { selectedItem_ = std::move(item); }
+
+    /// The height of the panel behind the list.
+    double getHeight() const { return panel_->height(); }
+    /// Gives the list its full height back.
+    void resetHeight();
+    /// Shortens the list so that it ends `height` below the drop-down's top.
     void setListViewportHeight(double height);
 
     /// Puts the drop-down on top of `host`'s children, or takes it off if it is on show.
@@ -34,6 +44,7 @@ private:
 
     DisplayObjectPtr panel_;
     std::shared_ptr<SportsList> list_;
+    std::optional<SportsDropdownItem> selectedItem_;
     int selectedIndex_ = 0;
 };
 

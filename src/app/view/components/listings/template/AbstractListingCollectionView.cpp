@@ -30,12 +30,17 @@ void AbstractListingCollectionView::onUpdate()
 {
     const int perPage = itemsPerPage();
     totalPages_ = (data_.count() + perPage - 1) / perPage;
-    currentPage_ = std::max(std::min(currentPage_, totalPages_), 1);
+    // An empty list thus leaves page 0, on which neither way leads anywhere.
+    if (currentPage_ > totalPages_) {
+        currentPage_ = totalPages_;
+    } else if (currentPage_ < 1) {
+        currentPage_ = 1;
+    }
 
     items_->removeChildren();
     tiles_.clear();
     const int first = (currentPage_ - 1) * perPage;
-    for (int index = first; index < std::min(first + perPage, data_.count()); ++index) {
+    for (int index = std::max(first, 0); index < std::min(first + perPage, data_.count()); ++index) {
         items_->addChild(tiles_.emplace_back(makeTile(data_.getItem(index), index - first)));
     }
 
@@ -43,10 +48,15 @@ void AbstractListingCollectionView::onUpdate()
     clearGraphics();
     fillRect({{}, gridSize()}, Qt::transparent);
 
-    chiplets_->update(totalPages_, currentPage_);
     if (!data_.isEmpty()) {
+        chiplets_->update(totalPages_, currentPage_);
         rememberPage();
     }
+    onFilled();
+}
+
+void AbstractListingCollectionView::onFilled()
+{
     if (!isTransitioning_) {
         loadImages();
     }

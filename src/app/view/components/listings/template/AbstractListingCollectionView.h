@@ -22,9 +22,8 @@ public:
     /// The part of the canvas that a full page takes, whatever is on show.
     virtual QSizeF gridSize() const { return canvas_; }
 
-    /// Makes the tiles of the current page, which is cut to the number of pages.
-    /// Their pictures load at once, or when a slide under way has ended. An empty collection has no dots, and
-    /// leaves the remembered page as it is.
+    /// Makes the tiles of the current page, which is cut to the number of pages, lights its dot and remembers
+    /// it. An empty collection leaves the dots and the remembered page as they were.
     virtual void onUpdate();
 
     bool hasPrevious() const { return currentPage_ > 1; }
@@ -43,15 +42,22 @@ protected:
     virtual std::shared_ptr<AbstractListingItemView> makeTile(ListingItemPtr entry, int slot) const = 0;
     /// Starts the slide, in a turn of its own after the pictures of both pages have been made.
     virtual void transitionPagesDelay();
+    /// Ends every `onUpdate`. Here the tiles' pictures start loading at once, or when a slide under way has
+    /// ended; a slide's end always loads them.
+    virtual void onFilled();
+    /// Has every tile on show load its picture, if it lacks one.
+    void loadImages();
+    int currentPage() const { return currentPage_; }
+    int totalPages() const { return totalPages_; }
 
     QSizeF canvas() const { return canvas_; }
+    void setCurrentPage(int page) { currentPage_ = page; }
     void rememberPage() { pageMemory_ = currentPage_; }
 
 private:
     void turnPage(int step);
     DisplayObjectPtr addSnapshot();
     void onTransitionPagesComplete();
-    void loadImages();
 
     ListingItemCollection data_;
     int& pageMemory_;
