@@ -5,6 +5,7 @@
 #include "app/view/components/listings/ListingPaginationChiplets.h"
 #include "app/view/components/listings/template/AbstractListingItemView.h"
 #include "app/view/components/search/AthleteFilterButton.h"
+#include "app/view/components/search/SearchInputField.h"
 #include "content/local/LocalData.h"
 #include "platform/display/Bitmap.h"
 #include "support/AppDriver.h"
@@ -364,6 +365,63 @@ TEST(Listings, AnySearchTextTravelsAsOneSegmentOrFindsNothing)
         app.go("Back");
         ASSERT_EQ(app.state(), "APP_SEARCH");
         EXPECT_EQ(app.find<NativeText>()->text(), "");
+    }
+}
+
+TEST(Listings, ThePageDotsShrinkToTheRoomBetweenTheArrows)
+{
+    struct Case {
+        const char* device;
+        bool isLandscape;
+        const char* row;
+    };
+    for (const auto& [device, isLandscape, row] : {Case{"phone", false, "SPORTS"},
+                                                   {"tablet", false, "SPORTS"},
+                                                   {"tablet", true, "SPORTS"},
+                                                   {"phone", false, "2012 TEAM ARVANIA"}}) {
+        ListingDriver app(device);
+        // Enough of each for a row of dots wider than any screen.
+        QList<NGB> sports;
+        for (int index = 0; index < 2000; ++index) {
+            sports.append({.id = QString::number(index), .title = QString("Sport %1").arg(index, 4)});
+        }
+        LocalData::api().writeNGBs(sports);
+        app.get<AthleteFilterModel>().qualified = false;
+        const QList<LightweightAthlete> athletes = LocalData::api().getAthletes();
+        QList<LightweightAthlete> crowd;
+        for (int copy = 0; copy < 10; ++copy) {
+            crowd.append(athletes);
+        }
+        LocalData::api().writeLightweightAthletes(crowd);
+        if (isLandscape) {
+            app.turn();
+        }
+        app.chooseFromMenu(row);
+        app.wheel({100, 400}, -100);
+        app.wait(kPageTurn);
+        const double arrow = app.find("previousPage")->width();
+        const double width = app.stage().stageSize().width();
+        EXPECT_NEAR(app.dots().width(), width - 2 * arrow, 0.01) << device << isLandscape << row;
+        EXPECT_NEAR(app.dots().height() / app.dots().width(), 8.0 / (16 * (app.dots().total() - 1) + 8),
+                    1e-9);
+        EXPECT_NEAR(app.dots().x(), arrow, 0.01);
+    }
+}
+
+TEST(Listings, TheSearchInputIsCentredInItsBoxAndLiftedAsThePageLeaves)
+{
+    for (const char* device : {"phone", "tablet-hd"}) {
+        ListingDriver app(device);
+        app.open({.state = APP_SEARCH});
+        const auto input = app.find<NativeText>()->shared_from_this();
+        const DisplayObject& box = *app.find<SearchInputField>();
+        EXPECT_EQ(input->width(), box.width() - 40) << device;
+        EXPECT_EQ(input->x() - box.x(), 20) << device;
+        const double y = input->y();
+        app.typeIntoBox("row");
+        app.tap("BACK");
+        EXPECT_EQ(input->y(), y - 1) << device;
+        app.settle();
     }
 }
 

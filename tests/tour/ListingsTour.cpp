@@ -26,6 +26,11 @@ TEST_P(Tour, AthleteListing)
     driver.launch();
     driver.chooseFromMenu("2012 TEAM ARVANIA");
     shoot("athletes");
+    driver.drag({300, 250}, {100, 250});
+    driver.wait(3s);
+    shoot("athletes-page-2");
+    driver.drag({100, 250}, {300, 250});
+    driver.wait(3s);
     driver.tap("Find an Athlete");
     driver.settle();
     driver.tap(*driver.find<NativeText>());

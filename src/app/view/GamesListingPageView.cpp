@@ -89,7 +89,7 @@ QString GamesListingPageView::gamesName() const
 
 double GamesListingPageView::dotsMargin() const
 {
-    return leftArrow_->width() + ListingPaginationChiplets::dotSize();
+    return leftArrow_->width();
 }
 
 void GamesListingPageView::layOut()

@@ -15,9 +15,10 @@ constexpr double kFontSize = 18;
 constexpr double kInputTop = 2;
 constexpr double kButtonGap = 10;
 
-constexpr double kInputInset = 20; // pixels
-/// The backdrop is dimmed into the navy beneath it, so that white text reads on its palest parts.
-constexpr double kBackdropAlpha = 0.3;
+// In pixels.
+constexpr double kInputInset = 20;
+/// The frozen text sits a pixel higher than the live one.
+constexpr double kFrozenLift = 1;
 
 } // namespace
 
@@ -30,13 +31,11 @@ SearchPageView::SearchPageView(const QString& header)
       box_(wrapper().add<SearchInputField>()),
       input_(wrapper().add<NativeText>())
 {
-    backdrop_->setAlpha(kBackdropAlpha);
     searchButton_->setScale(ScreenUtils::dpiScale());
-    input_->setBlendMode(BlendMode::Multiply);
     input_->setAutoCorrect(true);
     input_->setFontFamily("Arial");
     input_->setFontSize(wholeDp(kFontSize));
-    input_->setWidth(box_->iconX() - kInputInset);
+    input_->setWidth(box_->width() - 2 * kInputInset);
 }
 
 std::shared_ptr<TextField> SearchPageView::addHeader(const QString& stem, const QString& text)
@@ -49,7 +48,7 @@ void SearchPageView::layOutForm(QPointF topLeft, double gapBelowHeader)
     backdrop_->scaleToWidth(ScreenUtils::applicationWidth());
     header_->moveTo(topLeft);
     box_->moveTo(QPointF(topLeft.x(), header_->bottom() + gapBelowHeader).toPoint());
-    input_->moveTo(box_->x() + kInputInset, box_->y() + dp(kInputTop));
+    input_->moveTo(box_->x() + (box_->width() - input_->width()) / 2, box_->y() + dp(kInputTop));
     searchButton_->moveTo(box_->right() - searchButton_->width(), box_->bottom() + dp(kButtonGap));
 }
 
@@ -65,7 +64,14 @@ void SearchPageView::didEnter()
 
 void SearchPageView::willLeave()
 {
-    input_->freeze();
+    // The picture that slides out shows the typed text in the box, or, should that fail, an empty box.
+    try {
+        input_->freeze();
+        input_->setBlendMode(BlendMode::Multiply);
+        input_->setY(input_->y() - kFrozenLift);
+    } catch (const std::exception&) {
+        input_->removeFromParent();
+    }
 }
 
 QString SearchPageView::searchText() const

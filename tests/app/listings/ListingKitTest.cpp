@@ -2,6 +2,7 @@
 #include "app/view/components/listings/ArticleListingCollectionView.h"
 #include "app/view/components/listings/AthleteListingCollectionView.h"
 #include "app/view/components/listings/SportsListingCollectionView.h"
+#include "app/view/components/listings/SportsListingFilterButton.h"
 #include "platform/text/TextField.h"
 
 namespace korvessa {
@@ -133,6 +134,21 @@ TEST(PageDots, KeepTheirDotsForTheSameCountAndShrinkUniformly)
         dots->centreWithin(room);
         EXPECT_EQ(dots->stageBounds().size(), size) << room;
         EXPECT_EQ(dots->x(), (768 - size.width()) / 2) << room;
+    }
+}
+
+TEST(SportsFilterButton, SetsItsLabelLeftOfAndAboveTheMiddleOfItsFirstDrawing)
+{
+    for (const char* device : {"tablet", "phone", "tablet-hd"}) {
+        ChromeDriver driver(device);
+        const double scale = ScreenUtils::dpiScale();
+        for (const bool isParasolara : {false, true}) {
+            const SportsListingFilterButton button(isParasolara);
+            const auto& label = *button.children().at(0);
+            EXPECT_DOUBLE_EQ(label.x(), (150 * scale - label.width()) * 0.5 - 2 * scale) << device;
+            EXPECT_DOUBLE_EQ(label.y(), (40 * scale - label.height()) * 0.5 - 1 * scale) << device;
+            EXPECT_EQ(button.width(), 149 * scale);
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include "app/view/components/search/SportsDropdown.h"
 
 #include "app/chrome/ChromeDriver.h"
+#include "app/fonts/VLTTextField.h"
 #include "app/view/components/search/AthleteFilterSportDropdownButton.h"
 #include "app/view/components/subnav/SubNavigationViewMediator.h"
 #include "content/vo/NGB.h"
+#include "platform/text/TextField.h"
 
 namespace korvessa {
 namespace {
@@ -30,6 +32,26 @@ TEST(SportsDropdown, ListsTwoSortedSectionsAndCutsLongNames)
                 ElementsAre("Aerials", "All Sports", "Rowing", "eRacing", "Boccia", "Goalball",
                             testing::Truly([](const QString& text) { return text.endsWith("..."); })));
     EXPECT_LT(driver.placeOf("Synchronised").right(), 302);
+}
+
+TEST(SportsDropdown, CutsALongNameWhereTheCharacterUnderItsCutPointBegins)
+{
+    const QString endless = "Synchronised Long-Distance Mountain Orienteering";
+    for (const char* device : {"tablet", "phone"}) {
+        ChromeDriver driver(device);
+        const double scale = ScreenUtils::dpiScale();
+        driver.root->add<SportsDropdown>(false, QList<NGB>{{.title = endless}});
+        const auto& label = dynamic_cast<const TextField&>(*driver.find("Synchronised"));
+        const QString shown = label.plainText();
+        ASSERT_TRUE(shown.endsWith("...")) << device;
+        const QString kept = shown.chopped(3);
+        EXPECT_TRUE(endless.startsWith(kept));
+
+        // The cut point lies 25 dp short of the row's end, in the character after the ones kept.
+        const auto whole = VLTTextField::create(densityStyle("sportsDropdownItemLabel").text(endless));
+        const double cutX = (288 - 80 - 25) * scale;
+        EXPECT_EQ(whole->charIndexAtPoint({cutX, 10}), kept.size()) << device;
+    }
 }
 
 TEST(SportsDropdown, InTheBarRequestsOnlyAnotherSport)

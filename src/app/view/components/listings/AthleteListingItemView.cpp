@@ -5,6 +5,7 @@
 #include "app/offlinemode/OfflineImages.h"
 #include "app/view/components/listings/template/TileGridView.h"
 #include "platform/io/ImageLoader.h"
+#include "platform/text/TextField.h"
 
 namespace korvessa {
 
@@ -12,9 +13,12 @@ AthleteListingItemView::AthleteListingItemView(ListingItemPtr athlete)
     : AbstractListingItemView(std::move(athlete), TileGridView::kPressedAlpha)
 {
     headshot_->setImage(data().bm.isNull() ? OfflineImages::api().headshot() : data().bm);
-    addChild(TileGridView::makeCaption(densityStyle("athleteListingItemName").text(data().athleteName) +
-                                       "<br/>" +
-                                       densityStyle("athleteListingItemSport").text(data().ngbTitle)));
+    const auto caption =
+        TileGridView::makeCaption(densityStyle("athleteListingItemName").text(data().athleteName) + "<br/>" +
+                                  densityStyle("athleteListingItemSport").text(data().ngbTitle));
+    // A name of many long words would otherwise hide the sport.
+    TileGridView::fitCaption(*caption);
+    addChild(caption);
 }
 
 void AthleteListingItemView::imageLoad()

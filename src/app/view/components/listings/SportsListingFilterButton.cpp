@@ -1,7 +1,6 @@
 #include "app/view/components/listings/SportsListingFilterButton.h"
 
 #include "app/fonts/VLTTextField.h"
-#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 
@@ -9,8 +8,13 @@ namespace korvessa {
 namespace {
 
 // In dp.
-constexpr double kWidth = 149;
-constexpr double kHeight = 39;
+/// The label is placed in the first drawing; every later one is a dp narrower and lower.
+constexpr double kLabelBoxWidth = 150;
+constexpr double kLabelBoxHeight = 40;
+constexpr double kLabelNudgeX = 2;
+constexpr double kLabelNudgeY = 1;
+constexpr double kWidth = kLabelBoxWidth - 1;
+constexpr double kHeight = kLabelBoxHeight - 1;
 constexpr double kShadowBlur = 3;
 
 } // namespace
@@ -19,7 +23,8 @@ SportsListingFilterButton::SportsListingFilterButton(bool isParasolara)
 {
     const auto label = VLTTextField::addTo(
         *this, densityStyle("sportsListingFilterButtonLabel").text(filterName(isParasolara).toUpper()));
-    centre(*label, {0, 0, dp(kWidth), dp(kHeight)});
+    label->moveTo((dp(kLabelBoxWidth) - label->width()) * 0.5 - dp(kLabelNudgeX),
+                  (dp(kLabelBoxHeight) - label->height()) * 0.5 - dp(kLabelNudgeY));
     label->setShadow(DropShadow{.distance = dp(1), .angle = 120, .blur = dp(kShadowBlur), .strength = 0.75});
 
     setShadow(DropShadow{.distance = dp(2), .angle = 90, .blur = dp(kShadowBlur), .strength = 0.4});

@@ -13,7 +13,6 @@ constexpr double kHeight = 54;
 constexpr double kLabelGap = 10;
 
 constexpr double kDotSpacing = 4; // pixels
-constexpr double kRuleAlpha = 0.6;
 
 } // namespace
 
@@ -26,8 +25,7 @@ AthleteFilterButton::AthleteFilterButton(QString label)
     fillRect({0, 0, SearchForm::columnWidth(), dp(kHeight)}, Qt::transparent);
     add<DottedLine>(DottedLine::Style{.width = SearchForm::columnWidth(),
                                       .height = dp(1),
-                                      .color = Palette::kSky,
-                                      .alpha = kRuleAlpha,
+                                      .color = Palette::kNavy,
                                       .spacing = kDotSpacing});
 
     setSelected(false);

@@ -11,14 +11,8 @@ public:
     {
         constexpr double kHeight = 32;
         SearchForm::drawBox(*this, kHeight);
-        iconX_ = SearchForm::addEndMark(*this, "AthleteFilterSearch")->x();
+        SearchForm::addEndMark(*this, "AthleteFilterSearch");
     }
-
-    /// Where the room for text ends.
-    double iconX() const { return iconX_; }
-
-private:
-    double iconX_ = 0;
 };
 
 } // namespace korvessa

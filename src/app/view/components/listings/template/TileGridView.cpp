@@ -35,6 +35,20 @@ std::shared_ptr<TextField> TileGridView::makeCaption(const QString& html)
     return caption;
 }
 
+void TileGridView::fitCaption(TextField& caption)
+{
+    // The text wraps again in a wider field at each step, so that it keeps the caption's width.
+    constexpr double kStep = 0.05;
+    constexpr double kSmallest = 0.5;
+    const QSizeF box(caption.width(), caption.height());
+    for (double scale = 1 - kStep;
+         caption.textHeight() * caption.scaleY() > box.height() && scale >= kSmallest; scale -= kStep) {
+        caption.setScale(1);
+        caption.setSize(box.width() / scale, box.height() / scale);
+        caption.setScale(scale);
+    }
+}
+
 int TileGridView::columns() const
 {
     return std::max(static_cast<int>(canvas().width() / pictureSide()), 1);

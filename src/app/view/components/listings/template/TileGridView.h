@@ -16,6 +16,8 @@ public:
     static int pictureSide();
     /// A tile's caption, placed under the picture.
     static std::shared_ptr<TextField> makeCaption(const QString& html);
+    /// Shrinks a caption whose text would run past its foot, so that all of it shows in the same place.
+    static void fitCaption(TextField& caption);
 
     QSizeF gridSize() const override;
 

@@ -4,7 +4,6 @@
 #include "app/managers/GetNGBIconManager.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
-#include "app/util/ShortenTextUtil.h"
 
 namespace korvessa {
 namespace {
@@ -14,7 +13,11 @@ constexpr double kIconX = 25;
 constexpr double kLabelX = 80;
 constexpr double kLineInset = 4;
 
-constexpr double kLabelRightMargin = 5; // pixels
+constexpr double kCutInset = 25; // dp
+
+// In pixels.
+constexpr double kLabelRightMargin = 5;
+constexpr double kCutPointY = 10;
 constexpr QColor kMarked = rgb(0xEEEEEE);
 constexpr QColor kLine = rgb(0xE2E2E2);
 
@@ -44,10 +47,17 @@ void SportsDropdownCellRenderer::setData(const SportsDropdownItem& item)
     }
     addChild(icon_);
 
-    ShortenTextUtil::fitWidth(*label_, densityStyle("sportsDropdownItemLabel"),
-                              isDivider ? QString() : item.label,
-                              size.width() - dp(kLabelX) - kLabelRightMargin);
+    const TextStyle style = densityStyle("sportsDropdownItemLabel");
+    const QString text = isDivider ? QString() : item.label;
+    VLTTextField::setText(*label_, style.text(text));
     label_->moveTo(dp(kLabelX), (size.height() - label_->height()) / 2);
+    // A long name is cut well short of the edge, where the character under the cut point begins.
+    if (label_->right() > size.width() - kLabelRightMargin) {
+        const QPointF cut(size.width() - label_->x() - dp(kCutInset), kCutPointY);
+        if (const std::optional<int> index = label_->charIndexAtPoint(cut)) {
+            VLTTextField::setText(*label_, style.text(text.left(*index) + "..."));
+        }
+    }
 }
 
 void SportsDropdownCellRenderer::setState(State state)
