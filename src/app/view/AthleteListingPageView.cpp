@@ -150,6 +150,15 @@ double AthleteListingPageView::layOutTabletContent()
     return dotsY;
 }
 
+double AthleteListingPageView::dotsMargin() const
+{
+    // In landscape the calendar button stands at the right end of the dots' line: a long row between the
+    // arrows would run under it.
+    const bool isBesideCalendar = ScreenUtils::currentDeviceState() == DeviceState::LandscapeTablet;
+    return isBesideCalendar ? calendarButton_->width() + 2 * dp(kCalendarInset)
+                            : GamesListingPageView::dotsMargin();
+}
+
 AthleteListingCollectionView& AthleteListingPageView::athletes() const
 {
     return static_cast<AthleteListingCollectionView&>(grid());

@@ -27,6 +27,7 @@ private:
     void chooseGames(bool isParasolara) override;
     void fillList() override;
     double layOutContent() override;
+    double dotsMargin() const override;
 
     AthleteListingCollectionView& athletes() const;
     /// Every sport with only its title, id and Games, by title.
