@@ -171,16 +171,46 @@ TEST(LandingTile, OnlyAMoveUpOrDownGivesThePressUp)
         "", kLongText, ApplicationStates::ARTICLE_DETAILS, QString("7"));
     int requests = 0;
     driver.listen(*driver.root, NavigationEvent::REQUEST_PAGE, [&requests] { ++requests; });
-
-    for (const auto& [move, acts] : {std::pair{QPointF(0, 5), true}, {{0, 6}, false}, {{60, 0}, true}}) {
+    const QPointF start(100, 100);
+    const QPointF offTile(400, 100);
+    const auto stroke = [&](QPointF from, std::initializer_list<QPointF> path) {
         requests = 0;
-        driver.press({100, 100});
-        EXPECT_EQ(tile->alpha(), 0.5);
-        driver.move(QPointF(100, 100) + move);
-        driver.release(QPointF(100, 100) + move);
+        driver.press(from);
+        for (const QPointF point : path) {
+            driver.move(point);
+        }
+        driver.release(std::data(path)[path.size() - 1]);
+    };
+
+    const struct {
+        std::initializer_list<QPointF> path;
+        bool acts;
+        double alpha;
+    } cases[] = {
+        {{start + QPointF(0, 5)}, true, 1},
+        {{start + QPointF(0, 6), start}, false, 1},
+        {{start + QPointF(60, 0)}, true, 1},
+        {{offTile, start + QPointF(0, -5)}, true, 1},
+        {{offTile}, false, 0.5},
+    };
+    for (const auto& [path, acts, alpha] : cases) {
+        SCOPED_TRACE(path.size());
+        stroke(start, path);
         EXPECT_EQ(requests, acts ? 1 : 0);
-        EXPECT_EQ(tile->alpha(), 1);
+        EXPECT_EQ(tile->alpha(), alpha);
     }
+
+    // Released elsewhere, the press stands until the pointer moves more than 5 up or down from where it
+    // began, or the tile is released on again.
+    stroke(offTile, {offTile + QPointF(90, 5)});
+    EXPECT_EQ(tile->alpha(), 0.5);
+    stroke(offTile, {offTile + QPointF(0, 6)});
+    EXPECT_EQ(tile->alpha(), 1);
+    stroke(start, {offTile});
+    stroke(start, {start});
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(tile->alpha(), 1);
+
     EXPECT_EQ(driver.find<TextField>()->numLines(), 2);
     EXPECT_TRUE(driver.find<TextField>()->plainText().endsWith("..."));
 }
