@@ -114,18 +114,24 @@ TEST(LandingLayout, ALongDenseTabletIsSmallAndEveryStateHasALayout)
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapePhone), PortraitPhone);
 }
 
-TEST(LandingTitle, IsTheSameShapeOnTabletsOfEveryDensity)
+TEST(LandingTitle, IsOneSizeOnEveryTabletAndFollowsThePhonesDensity)
 {
-    const auto titleSize = [](const char* device) {
+    // The heading art is 296 x 90; the rule lies 4 in under it, the day line 7 below the rule.
+    const struct {
+        const char* device;
+        double scale;
+    } cases[] = {
+        {"tablet", 1.25}, {"tablet-hd", 1.25}, {"small-tablet", 1.25}, {"phone", 1.5}, {"phone-hd", 2}};
+    for (const auto& [device, scale] : cases) {
+        SCOPED_TRACE(device);
         const SingletonScope singletons;
         ChromeDriver driver(device);
         const auto title = driver.root->add<LandingPageTitle>("36", "Modern Pentathlon");
-        return title->stageBounds().size();
-    };
-    const QSizeF single = titleSize("tablet");
-    const QSizeF twice = titleSize("tablet-hd");
-    EXPECT_NEAR(twice.width(), 2 * single.width(), 1);
-    EXPECT_NEAR(twice.height(), 2 * single.height(), 1);
+        EXPECT_EQ(title->scaleX(), scale);
+        EXPECT_EQ(title->children().at(0)->bounds().size(), QSizeF(296, 90));
+        EXPECT_EQ(title->children().at(1)->position(), QPointF(4, 90));
+        EXPECT_EQ(title->children().at(2)->position(), QPointF(0, 97));
+    }
 }
 
 /// The title, tile or card that `part` belongs to.
