@@ -304,7 +304,11 @@ TEST_F(ArchiveDrawer, OpensAfterAPauseOnTheSelectedDayAndIgnoresItsTabWhileItSli
     tapTab(310ms);
     EXPECT_EQ(drawer_->y(), 1024 - 236);
     EXPECT_THAT(heard_, ElementsAre("OPEN"));
-    EXPECT_EQ(driver_.findAll<ArchiveScrollerTodayMarker>().size(), 1);
+    ASSERT_EQ(driver_.findAll<ArchiveScrollerTodayMarker>().size(), 1);
+    // Over the thumbnail's 122-wide frame, from its left edge.
+    const auto* badge = driver_.find<ArchiveScrollerTodayMarker>();
+    EXPECT_EQ(badge->bounds().size(), QSizeF(126, 35));
+    EXPECT_EQ(badge->x(), 9);
 
     driver_.drag({20, 900}, {740, 900});
     EXPECT_FALSE(driver_.shows("DAY 1."));
