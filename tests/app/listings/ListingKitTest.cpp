@@ -1,8 +1,12 @@
 #include "app/chrome/ChromeDriver.h"
+#include "app/util/Palette.h"
 #include "app/view/components/listings/ArticleListingCollectionView.h"
 #include "app/view/components/listings/AthleteListingCollectionView.h"
 #include "app/view/components/listings/SportsListingCollectionView.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+
+#include <set>
 
 namespace korvessa {
 namespace {
@@ -101,9 +105,53 @@ TEST(PageDots, ShrinkToFitAndStillShowThePlace)
     EXPECT_EQ(driver.screenshot().pixelColor(384, 20), rgb(0x37CBFC));
 }
 
-TextField& body(const ArticleListingItemView& tile)
+/// A tile as the article grid hands it out.
+std::shared_ptr<ArticleListingItemView> articleTile(const ListingItemVO& entry, int slot, QSizeF canvas)
 {
-    return dynamic_cast<TextField&>(*tile.children().at(2));
+    auto tile = std::make_shared<ArticleListingItemView>();
+    tile->setData(std::make_shared<ListingItemVO>(entry));
+    tile->setPositionIndex(slot);
+    tile->setContainerWidth(canvas.width());
+    tile->setContainerHeight(canvas.height());
+    tile->initUI();
+    return tile;
+}
+
+const TextField& body(const ArticleListingItemView& tile)
+{
+    return tile.body();
+}
+
+TEST(ArticleGrid, FillsEveryPageFromTheSameFourTiles)
+{
+    ChromeDriver driver;
+    const auto grid = driver.root->add<ArticleListingCollectionView>();
+    for (int index = 0; index < 13; ++index) {
+        grid->data().addItem({.articleTitle = QString("Story %1").arg(index)});
+    }
+    std::set<const ArticleListingItemView*> made;
+    const auto shown = [&] {
+        const auto tiles = driver.findAll<ArticleListingItemView>();
+        made.insert(tiles.begin(), tiles.end());
+        return tiles.size();
+    };
+
+    grid->setCanvas(768, 900);
+    EXPECT_EQ(shown(), 4);
+    grid->setCanvas(1024, 600);
+    EXPECT_EQ(shown(), 4);
+    for (int page = 2; page <= 4; ++page) {
+        grid->nextPage();
+        driver.wait(1500ms);
+    }
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(driver.shows("Story 12"));
+    EXPECT_FALSE(driver.shows("Story 0"));
+    grid->prevPage();
+    driver.wait(1500ms);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_TRUE(driver.shows("Story 8"));
+    EXPECT_EQ(made.size(), 4);
 }
 
 TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
@@ -114,9 +162,7 @@ TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
     ChromeDriver driver("tablet-hd");
     for (int slot = 0; slot < ArticleListingItemView::kSlots; ++slot) {
         const auto tileOf = [slot](const QString& title, const QString& text) {
-            return std::make_shared<ArticleListingItemView>(
-                std::make_shared<ListingItemVO>(ListingItemVO{.articleTitle = title, .articleText = text}),
-                slot, QSizeF(1536, 1805));
+            return articleTile({.articleTitle = title, .articleText = text}, slot, QSizeF(1536, 1805));
         };
         const auto cut = tileOf("Gold", story);
         QString shown = body(*cut).plainText();
@@ -134,10 +180,7 @@ TEST(ArticleTile, OnAPhoneAlwaysShowsItsThreeFullStops)
 {
     ChromeDriver driver("phone");
     for (const QString& story : {QString("Gold"), QString("The crew rowed on. ").repeated(20)}) {
-        const auto tile = std::make_shared<ArticleListingItemView>(
-            std::make_shared<ListingItemVO>(
-                ListingItemVO{.articleTitle = story.left(40), .articleText = story}),
-            0, QSizeF());
+        const auto tile = articleTile({.articleTitle = story.left(40), .articleText = story}, 0, QSizeF());
         EXPECT_TRUE(body(*tile).plainText().endsWith("..."));
         EXPECT_LE(body(*tile).textHeight(), body(*tile).height());
     }

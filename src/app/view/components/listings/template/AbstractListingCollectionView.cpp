@@ -33,7 +33,9 @@ void AbstractListingCollectionView::onUpdate()
     currentPage_ = std::max(std::min(currentPage_, totalPages_), 1);
 
     items_->removeChildren();
-    tiles_.clear();
+    for (const auto& tile : std::exchange(tiles_, {})) {
+        releaseTile(*tile);
+    }
     const int first = (currentPage_ - 1) * perPage;
     for (int index = first; index < std::min(first + perPage, data_.count()); ++index) {
         items_->addChild(tiles_.emplace_back(makeTile(data_.getItem(index), index - first)));
