@@ -45,7 +45,6 @@ void MyTeamArvaniaPageView::layOut()
 {
     const double width = ScreenUtils::applicationWidth();
     const double viewHeight = bar().getViewportHeight();
-    backdrop_->setWidth(width);
     if (ScreenUtils::isTablet()) {
         placeGrid({width, viewHeight - kDotsBand}, 0);
         placeDotsAndScroller(viewHeight - (kDotsBand - ListingPaginationChiplets::dotSize() / 2) / 2);

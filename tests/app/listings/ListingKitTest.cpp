@@ -154,6 +154,57 @@ TEST(ArticleGrid, FillsEveryPageFromTheSameFourTiles)
     EXPECT_EQ(made.size(), 4);
 }
 
+/// Where the tile's grey picture box is, in the tile; empty when it has none. The edges of letters may have
+/// a pixel of the grey, never a square.
+QRect greyBox(const ArticleListingItemView& tile)
+{
+    const QImage shown = dynamic_cast<const Bitmap&>(*tile.children().at(0)).image();
+    const auto isGrey = [&shown](int x, int y) { return shown.pixelColor(x, y) == Palette::kLightGrey; };
+    QRect box;
+    for (int y = 0; y + 1 < shown.height(); ++y) {
+        for (int x = 0; x + 1 < shown.width(); ++x) {
+            if (isGrey(x, y) && isGrey(x + 1, y) && isGrey(x, y + 1) && isGrey(x + 1, y + 1)) {
+                box |= QRect(x, y, 2, 2);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(ArticleTile, PlacesItsPictureInPixelsForTheScreensWidth)
+{
+    // s = the shorter side / 768, at most 1; the landscape picture keeps a margin of 20 dp from the corner.
+    const struct {
+        const char* device;
+        bool landscape;
+        QSizeF canvas;
+        int slot;
+        QRect box;
+    } cases[] = {
+        {"tablet", false, {768, 900}, 0, {29, 25, 328, 208}},
+        {"tablet", false, {768, 900}, 1, {}},
+        {"tablet", false, {768, 900}, 3, {24, 25, 332, 142}},
+        {"tablet", true, {1024, 600}, 0, {464, 72, 198, 208}},
+        {"tablet", true, {1024, 600}, 1, {}},
+        {"small-tablet", false, {600, 900}, 0, {29, 25, 256, 163}},
+        {"small-tablet", false, {600, 900}, 2, {24, 25, 259, 111}},
+        {"tablet-hd", false, {1536, 1800}, 0, {29, 25, 328, 208}},
+        {"tablet-hd", false, {1536, 1800}, 2, {24, 25, 332, 142}},
+        {"tablet-hd", true, {2048, 1400}, 3, {786, 452, 198, 208}},
+    };
+    for (const auto& [device, landscape, canvas, slot, box] : cases) {
+        SCOPED_TRACE(testing::Message() << device << " landscape " << landscape << " slot " << slot);
+        const SingletonScope singletons;
+        ChromeDriver driver(device, landscape);
+        const auto tile =
+            articleTile({.articleTitle = "Gold", .articleText = "The crew rowed on."}, slot, canvas);
+        EXPECT_EQ(greyBox(*tile), box);
+        if (landscape) {
+            EXPECT_EQ(tile->headline().y(), 16);
+        }
+    }
+}
+
 TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
 {
     const QString story = QString("The crew rowed on through the mist. ").repeated(200).trimmed();

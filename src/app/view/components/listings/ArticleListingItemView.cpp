@@ -29,11 +29,10 @@ constexpr Mosaic kPortraitMosaic{
 constexpr Mosaic kLandscapeMosaic{
     {{0, 0, 0.666, 0.5}, {0.666, 0, 0.333, 0.5}, {0, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5}}};
 
-// In pixels. The pictures' sizes are those of a full-size tablet.
+// In pixels. The pictures' sizes shrink with a screen narrower than a full-size tablet's.
 constexpr double kMosaicGap = 8;
 constexpr double kLinePitch = 25;
 constexpr double kLandscapeHeadlineY = 16;
-constexpr double kFullTabletSide = 768;
 constexpr QRectF kLeadPicture(29, 25, 328, 208);
 constexpr QRectF kLesserPicture(24, 25, 332, 142);
 constexpr QSizeF kLandscapePicture(198, 208);
@@ -54,16 +53,9 @@ double margin()
     return std::floor(dp(kMargin));
 }
 
-/// How much a dense screen enlarges the pictures: by its density, as far as its width allows.
-double enlargement()
-{
-    const int shorterSide = std::min(ScreenUtils::applicationWidth(), ScreenUtils::applicationHeight());
-    return std::clamp(shorterSide / kFullTabletSide, 1.0, ScreenUtils::dpiScale());
-}
-
 QSize pictureSize(QSizeF fullSize)
 {
-    return (fullSize * ScreenUtils::resizeRatioFor() * enlargement()).toSize();
+    return (fullSize * ScreenUtils::resizeRatioFor()).toSize();
 }
 
 QString postedOn(const QDateTime& published)
@@ -149,7 +141,7 @@ double ArticleListingItemView::layOutPortrait()
         setHeadline("articleSmallHeadline", textWidth, margin());
     } else {
         const QRectF box = slot == kLeadSlot ? kLeadPicture : kLesserPicture;
-        pictureBox_ = {(box.topLeft() * enlargement()).toPoint(), pictureSize(box.size())};
+        pictureBox_ = {box.topLeft(), pictureSize(box.size())};
         setHeadline(slot == kLeadSlot ? "articleLargeHeadline" : "articleMediumHeadline", textWidth,
                     pictureBox_.height() + 2 * margin());
     }
@@ -164,7 +156,7 @@ double ArticleListingItemView::layOutPortrait()
 
 double ArticleListingItemView::layOutLandscape()
 {
-    setHeadline("articleSmallHeadline", size_.width() - 2 * margin(), kLandscapeHeadlineY * enlargement());
+    setHeadline("articleSmallHeadline", size_.width() - 2 * margin(), kLandscapeHeadlineY);
     if (positionIndex() == kTextSlot) {
         stackTexts();
         body_->setWidth(headline_->width());
