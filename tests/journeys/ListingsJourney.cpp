@@ -2,12 +2,12 @@
 #include "app/model/listings/ListingModels.h"
 #include "app/preloader/PreloaderView.h"
 #include "app/util/NativeText.h"
+#include "app/util/Palette.h"
 #include "app/view/components/listings/ListingPaginationChiplets.h"
 #include "app/view/components/listings/template/AbstractListingItemView.h"
 #include "app/view/components/search/AthleteFilterButton.h"
 #include "app/view/components/search/SearchInputField.h"
 #include "content/local/LocalData.h"
-#include "platform/display/Bitmap.h"
 #include "support/AppDriver.h"
 
 #include <QUrl>
@@ -301,7 +301,8 @@ TEST(Listings, NewsTurnsBySwipeAndASearchStartsAtItsFirstPage)
     EXPECT_EQ(app.dots().total(), 4);
     EXPECT_TRUE(app.shows("Posted on: Thu Jul 26, 2012"));
     EXPECT_TRUE(app.firstTile().data().articleText.contains("to its feet. \"I looked"));
-    EXPECT_TRUE(std::dynamic_pointer_cast<Bitmap>(app.firstTile().children().back())) << "its picture";
+    const QPoint inPicture = (app.firstTile().stageBounds().topLeft() + QPointF(100, 100)).toPoint();
+    EXPECT_NE(app.screenshot().pixelColor(inPicture), Palette::kLightGrey) << "its picture";
 
     const PreloaderView& preloader = app.get<PreloaderView>();
     app.swipe(+1);

@@ -19,7 +19,13 @@ constexpr Duration kSwipeDelay = 1000ms;
 } // namespace
 
 MyTeamArvaniaPageView::MyTeamArvaniaPageView()
-    : ListingPageView(std::make_shared<ArticleListingCollectionView>(), "Latest News"),
+    : MyTeamArvaniaPageView(std::make_shared<ArticleListingCollectionView>())
+{
+}
+
+MyTeamArvaniaPageView::MyTeamArvaniaPageView(std::shared_ptr<ArticleListingCollectionView> articles)
+    : ListingPageView(articles, "Latest News"),
+      articles_(std::move(articles)),
       backdrop_(std::make_shared<Artwork>("SubPageBackgroundGradiant"))
 {
     content().addChildAt(backdrop_, 0);
@@ -39,7 +45,6 @@ void MyTeamArvaniaPageView::layOut()
 {
     const double width = ScreenUtils::applicationWidth();
     const double viewHeight = bar().getViewportHeight();
-    backdrop_->setWidth(width);
     if (ScreenUtils::isTablet()) {
         placeGrid({width, viewHeight - kDotsBand}, 0);
         placeDotsAndScroller(viewHeight - (kDotsBand - ListingPaginationChiplets::dotSize() / 2) / 2);
@@ -60,6 +65,12 @@ void MyTeamArvaniaPageView::didEnter()
     whileShown(stage()->on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); }));
     whileShown(onTap(bar().backButton(), [this] { goBack(); }));
     dispatch(NavigationEvent(NavigationEvent::REQUEST_PAGE_DATA, {.data = PageData::of()}));
+}
+
+void MyTeamArvaniaPageView::destroy()
+{
+    ListingPageView::destroy();
+    articles_->destroy();
 }
 
 void MyTeamArvaniaPageView::willLeave()

@@ -24,7 +24,6 @@ private:
         }
         showPressed(true);
         whilePressed_ += control_.on(PointerEvent::RELEASE, [this] { act(); });
-        whilePressed_ += control_.on(PointerEvent::OUT, [this] { endPress(); });
         whilePressed_ += control_.on(PointerEvent::CANCEL, [this] { endPress(); });
         whilePressed_ += control_.on(DisplayEvent::REMOVED_FROM_STAGE, [this] { endPress(); });
 
@@ -34,6 +33,10 @@ private:
                 endPress();
             }
         });
+        if (policy_.offControl == TapPolicy::OffControl::Holds) {
+            return;
+        }
+        whilePressed_ += control_.on(PointerEvent::OUT, [this] { endPress(); });
         // Something may have come to lie over the control, so that the release does not reach it.
         whilePressed_ += pointer.on(PointerEvent::RELEASE,
                                     [this] { whilePressed_ += Clock::soon([this] { endPress(); }); });

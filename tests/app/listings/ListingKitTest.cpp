@@ -1,9 +1,13 @@
 #include "app/chrome/ChromeDriver.h"
+#include "app/util/Palette.h"
 #include "app/view/components/listings/ArticleListingCollectionView.h"
 #include "app/view/components/listings/AthleteListingCollectionView.h"
 #include "app/view/components/listings/SportsListingCollectionView.h"
 #include "app/view/components/listings/SportsListingFilterButton.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+
+#include <set>
 
 namespace korvessa {
 namespace {
@@ -152,9 +156,104 @@ TEST(SportsFilterButton, SetsItsLabelLeftOfAndAboveTheMiddleOfItsFirstDrawing)
     }
 }
 
-TextField& body(const ArticleListingItemView& tile)
+/// A tile as the article grid hands it out.
+std::shared_ptr<ArticleListingItemView> articleTile(const ListingItemVO& entry, int slot, QSizeF canvas)
 {
-    return dynamic_cast<TextField&>(*tile.children().at(2));
+    auto tile = std::make_shared<ArticleListingItemView>();
+    tile->setData(std::make_shared<ListingItemVO>(entry));
+    tile->setPositionIndex(slot);
+    tile->setContainerWidth(canvas.width());
+    tile->setContainerHeight(canvas.height());
+    tile->initUI();
+    return tile;
+}
+
+const TextField& body(const ArticleListingItemView& tile)
+{
+    return tile.body();
+}
+
+TEST(ArticleGrid, FillsEveryPageFromTheSameFourTiles)
+{
+    ChromeDriver driver;
+    const auto grid = driver.root->add<ArticleListingCollectionView>();
+    for (int index = 0; index < 13; ++index) {
+        grid->data().addItem({.articleTitle = QString("Story %1").arg(index)});
+    }
+    std::set<const ArticleListingItemView*> made;
+    const auto shown = [&] {
+        const auto tiles = driver.findAll<ArticleListingItemView>();
+        made.insert(tiles.begin(), tiles.end());
+        return tiles.size();
+    };
+
+    grid->setCanvas(768, 900);
+    EXPECT_EQ(shown(), 4);
+    grid->setCanvas(1024, 600);
+    EXPECT_EQ(shown(), 4);
+    for (int page = 2; page <= 4; ++page) {
+        grid->nextPage();
+        driver.wait(1500ms);
+    }
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(driver.shows("Story 12"));
+    EXPECT_FALSE(driver.shows("Story 0"));
+    grid->prevPage();
+    driver.wait(1500ms);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_TRUE(driver.shows("Story 8"));
+    EXPECT_EQ(made.size(), 4);
+}
+
+/// Where the tile's grey picture box is, in the tile; empty when it has none. The edges of letters may have
+/// a pixel of the grey, never a square.
+QRect greyBox(const ArticleListingItemView& tile)
+{
+    const QImage shown = dynamic_cast<const Bitmap&>(*tile.children().at(0)).image();
+    const auto isGrey = [&shown](int x, int y) { return shown.pixelColor(x, y) == Palette::kLightGrey; };
+    QRect box;
+    for (int y = 0; y + 1 < shown.height(); ++y) {
+        for (int x = 0; x + 1 < shown.width(); ++x) {
+            if (isGrey(x, y) && isGrey(x + 1, y) && isGrey(x, y + 1) && isGrey(x + 1, y + 1)) {
+                box |= QRect(x, y, 2, 2);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(ArticleTile, PlacesItsPictureInPixelsForTheScreensWidth)
+{
+    // s = the shorter side / 768, at most 1; the landscape picture keeps a margin of 20 dp from the corner.
+    const struct {
+        const char* device;
+        bool landscape;
+        QSizeF canvas;
+        int slot;
+        QRect box;
+    } cases[] = {
+        {"tablet", false, {768, 900}, 0, {29, 25, 328, 208}},
+        {"tablet", false, {768, 900}, 1, {}},
+        {"tablet", false, {768, 900}, 3, {24, 25, 332, 142}},
+        {"tablet", true, {1024, 600}, 0, {464, 72, 198, 208}},
+        {"tablet", true, {1024, 600}, 1, {}},
+        {"small-tablet", false, {600, 900}, 0, {29, 25, 256, 163}},
+        {"small-tablet", false, {600, 900}, 2, {24, 25, 259, 111}},
+        {"tablet-hd", false, {1536, 1800}, 0, {29, 25, 328, 208}},
+        {"tablet-hd", false, {1536, 1800}, 2, {24, 25, 332, 142}},
+        {"tablet-hd", true, {2048, 1400}, 3, {786, 452, 198, 208}},
+    };
+    for (const auto& [device, landscape, canvas, slot, box] : cases) {
+        SCOPED_TRACE(testing::Message() << device << " landscape " << landscape << " slot " << slot);
+        const SingletonScope singletons;
+        ChromeDriver driver(device, landscape);
+        const auto tile =
+            articleTile({.articleTitle = "Gold", .articleText = "The crew rowed on."}, slot, canvas);
+        EXPECT_EQ(greyBox(*tile), box);
+        if (landscape) {
+            EXPECT_EQ(tile->headline().y(), 16);
+        }
+    }
 }
 
 TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
@@ -165,9 +264,7 @@ TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
     ChromeDriver driver("tablet-hd");
     for (int slot = 0; slot < ArticleListingItemView::kSlots; ++slot) {
         const auto tileOf = [slot](const QString& title, const QString& text) {
-            return std::make_shared<ArticleListingItemView>(
-                std::make_shared<ListingItemVO>(ListingItemVO{.articleTitle = title, .articleText = text}),
-                slot, QSizeF(1536, 1805));
+            return articleTile({.articleTitle = title, .articleText = text}, slot, QSizeF(1536, 1805));
         };
         const auto cut = tileOf("Gold", story);
         QString shown = body(*cut).plainText();
@@ -185,10 +282,7 @@ TEST(ArticleTile, OnAPhoneAlwaysShowsItsThreeFullStops)
 {
     ChromeDriver driver("phone");
     for (const QString& story : {QString("Gold"), QString("The crew rowed on. ").repeated(20)}) {
-        const auto tile = std::make_shared<ArticleListingItemView>(
-            std::make_shared<ListingItemVO>(
-                ListingItemVO{.articleTitle = story.left(40), .articleText = story}),
-            0, QSizeF());
+        const auto tile = articleTile({.articleTitle = story.left(40), .articleText = story}, 0, QSizeF());
         EXPECT_TRUE(body(*tile).plainText().endsWith("..."));
         EXPECT_LE(body(*tile).textHeight(), body(*tile).height());
     }

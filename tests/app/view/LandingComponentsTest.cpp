@@ -114,18 +114,24 @@ TEST(LandingLayout, ALongDenseTabletIsSmallAndEveryStateHasALayout)
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapePhone), PortraitPhone);
 }
 
-TEST(LandingTitle, IsTheSameShapeOnTabletsOfEveryDensity)
+TEST(LandingTitle, IsOneSizeOnEveryTabletAndFollowsThePhonesDensity)
 {
-    const auto titleSize = [](const char* device) {
+    // The heading art is 296 x 90; the rule lies 4 in under it, the day line 7 below the rule.
+    const struct {
+        const char* device;
+        double scale;
+    } cases[] = {
+        {"tablet", 1.25}, {"tablet-hd", 1.25}, {"small-tablet", 1.25}, {"phone", 1.5}, {"phone-hd", 2}};
+    for (const auto& [device, scale] : cases) {
+        SCOPED_TRACE(device);
         const SingletonScope singletons;
         ChromeDriver driver(device);
         const auto title = driver.root->add<LandingPageTitle>("36", "Modern Pentathlon");
-        return title->stageBounds().size();
-    };
-    const QSizeF single = titleSize("tablet");
-    const QSizeF twice = titleSize("tablet-hd");
-    EXPECT_NEAR(twice.width(), 2 * single.width(), 1);
-    EXPECT_NEAR(twice.height(), 2 * single.height(), 1);
+        EXPECT_EQ(title->scaleX(), scale);
+        EXPECT_EQ(title->children().at(0)->bounds().size(), QSizeF(296, 90));
+        EXPECT_EQ(title->children().at(1)->position(), QPointF(4, 90));
+        EXPECT_EQ(title->children().at(2)->position(), QPointF(0, 97));
+    }
 }
 
 /// The title, tile or card that `part` belongs to.
@@ -171,16 +177,46 @@ TEST(LandingTile, OnlyAMoveUpOrDownGivesThePressUp)
         "", kLongText, ApplicationStates::ARTICLE_DETAILS, QString("7"));
     int requests = 0;
     driver.listen(*driver.root, NavigationEvent::REQUEST_PAGE, [&requests] { ++requests; });
-
-    for (const auto& [move, acts] : {std::pair{QPointF(0, 5), true}, {{0, 6}, false}, {{60, 0}, true}}) {
+    const QPointF start(100, 100);
+    const QPointF offTile(400, 100);
+    const auto stroke = [&](QPointF from, std::initializer_list<QPointF> path) {
         requests = 0;
-        driver.press({100, 100});
-        EXPECT_EQ(tile->alpha(), 0.5);
-        driver.move(QPointF(100, 100) + move);
-        driver.release(QPointF(100, 100) + move);
+        driver.press(from);
+        for (const QPointF point : path) {
+            driver.move(point);
+        }
+        driver.release(std::data(path)[path.size() - 1]);
+    };
+
+    const struct {
+        std::initializer_list<QPointF> path;
+        bool acts;
+        double alpha;
+    } cases[] = {
+        {{start + QPointF(0, 5)}, true, 1},
+        {{start + QPointF(0, 6), start}, false, 1},
+        {{start + QPointF(60, 0)}, true, 1},
+        {{offTile, start + QPointF(0, -5)}, true, 1},
+        {{offTile}, false, 0.5},
+    };
+    for (const auto& [path, acts, alpha] : cases) {
+        SCOPED_TRACE(path.size());
+        stroke(start, path);
         EXPECT_EQ(requests, acts ? 1 : 0);
-        EXPECT_EQ(tile->alpha(), 1);
+        EXPECT_EQ(tile->alpha(), alpha);
     }
+
+    // Released elsewhere, the press stands until the pointer moves more than 5 up or down from where it
+    // began, or the tile is released on again.
+    stroke(offTile, {offTile + QPointF(90, 5)});
+    EXPECT_EQ(tile->alpha(), 0.5);
+    stroke(offTile, {offTile + QPointF(0, 6)});
+    EXPECT_EQ(tile->alpha(), 1);
+    stroke(start, {offTile});
+    stroke(start, {start});
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(tile->alpha(), 1);
+
     EXPECT_EQ(driver.find<TextField>()->numLines(), 2);
     EXPECT_TRUE(driver.find<TextField>()->plainText().endsWith("..."));
 }
@@ -268,7 +304,11 @@ TEST_F(ArchiveDrawer, OpensAfterAPauseOnTheSelectedDayAndIgnoresItsTabWhileItSli
     tapTab(310ms);
     EXPECT_EQ(drawer_->y(), 1024 - 236);
     EXPECT_THAT(heard_, ElementsAre("OPEN"));
-    EXPECT_EQ(driver_.findAll<ArchiveScrollerTodayMarker>().size(), 1);
+    ASSERT_EQ(driver_.findAll<ArchiveScrollerTodayMarker>().size(), 1);
+    // Over the thumbnail's 122-wide frame, from its left edge.
+    const auto* badge = driver_.find<ArchiveScrollerTodayMarker>();
+    EXPECT_EQ(badge->bounds().size(), QSizeF(126, 35));
+    EXPECT_EQ(badge->x(), 9);
 
     driver_.drag({20, 900}, {740, 900});
     EXPECT_FALSE(driver_.shows("DAY 1."));

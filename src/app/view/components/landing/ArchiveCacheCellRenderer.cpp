@@ -20,6 +20,7 @@ constexpr int kBorder = 2;
 constexpr QSize kFrameSize = kThumbnailSize + 2 * QSize(kBorder, kBorder);
 constexpr QPointF kNumberInset(7, 7);
 constexpr double kBadgeLift = 26;
+constexpr int kBadgeWidening = 4;
 constexpr double kNumberShadowBlur = 5;
 
 struct Thumbnails : Singleton<Thumbnails> {
@@ -89,7 +90,7 @@ void ArchiveCacheCellRenderer::showThumbnail(const QImage& thumbnail, bool isTod
     thumbnail_->setImage(thumbnail);
     todayMark_->setVisible(isToday);
     if (isToday) {
-        todayMark_->resizeTo(kFrameSize.width());
+        todayMark_->resizeTo(kFrameSize.width() + kBadgeWidening);
     }
 }
 

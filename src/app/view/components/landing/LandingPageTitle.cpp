@@ -32,17 +32,15 @@ std::shared_ptr<Sprite> makeDayLine(const QString& day, const QString& sportName
 
 LandingPageTitle::LandingPageTitle(const QString& day, const QString& sportName)
 {
-    // A tablet's scale takes no account of the density, so there the art and its offsets do.
-    const bool isTablet = ScreenUtils::isTablet();
-    const double artScale = isTablet ? ScreenUtils::dpiScale() : 1;
-    setScale(isTablet ? kTabletScale : ScreenUtils::dpiScale());
+    // On tablets the block has one size whatever the density: the art and its offsets are in its own units.
+    setScale(ScreenUtils::isTablet() ? kTabletScale : ScreenUtils::dpiScale());
 
-    const auto heading = add<Artwork>("LandingPageTitleContainer", artScale);
-    const auto rule = add<Artwork>("LandingPageTitleDashes", artScale);
-    rule->moveTo(kRuleIndent * artScale, heading->height());
+    const auto heading = add<Artwork>("LandingPageTitleContainer");
+    const auto rule = add<Artwork>("LandingPageTitleDashes");
+    rule->moveTo(heading->x() + kRuleIndent, heading->height());
 
     const auto line = makeDayLine(day, sportName);
-    line->setY(rule->y() + kLineDrop * artScale);
+    line->moveTo(heading->x(), rule->y() + kLineDrop);
     line->scaleToWidth(rule->width());
     addChild(line);
 

@@ -51,7 +51,8 @@ DropShadow landingTileShadow(double alpha)
 LandingTile::LandingTile(Action action)
 {
     setCacheAsBitmap(true);
-    own(onTap(*this, std::move(action), {.watch = TapPolicy::Watch::Vertical}));
+    own(onTap(*this, std::move(action),
+              {.watch = TapPolicy::Watch::Vertical, .offControl = TapPolicy::OffControl::Holds}));
 }
 
 void LandingTile::requestPage(ApplicationStates state, PageDataPtr data)

@@ -10,7 +10,8 @@ namespace korvessa {
 DropShadow landingTileShadow(double alpha = 0.95);
 
 /// A tile of the landing page. It is sized for the screen's density and kept as a bitmap, dims while it is
-/// pressed, and gives the press up when the finger moves up or down.
+/// pressed, and gives the press up only when the finger moves up or down: a press slid off sideways and back
+/// still acts, and one released elsewhere leaves the tile dimmed until such a move or its next release.
 class LandingTile : public Sprite {
 protected:
     /// `action` runs when a press is released on the tile.

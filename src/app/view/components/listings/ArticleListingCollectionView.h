@@ -3,16 +3,26 @@
 #include "app/controller/events/VLTEvent.h"
 #include "app/model/listings/ListingModels.h"
 #include "app/view/components/listings/ArticleListingItemView.h"
+#include "app/view/components/listings/ArticleListingItemViewPool.h"
 #include "app/view/components/listings/template/AbstractListingCollectionView.h"
 
 namespace korvessa {
 
-/// Four articles to a page. It raises `HIDE_PRELOADER` when a slide is ready to start.
+/// Four articles to a page, on four tiles that it makes once and shows again in every fill. It raises
+/// `HIDE_PRELOADER` when a slide is ready to start.
 class ArticleListingCollectionView : public AbstractListingCollectionView {
 public:
     ArticleListingCollectionView()
         : AbstractListingCollectionView(ArticleListingModel::api().currentPage, QEasingCurve::InOutQuint)
     {
+        articlePool_->initialize(ArticleListingItemView::kSlots, 0);
+    }
+
+    /// Lets go of the tiles and the entries: the grid shows nothing more.
+    void destroy()
+    {
+        data().clearCollection();
+        articlePool_->destroy();
     }
 
 private:
@@ -20,14 +30,24 @@ private:
 
     std::shared_ptr<AbstractListingItemView> makeTile(ListingItemPtr entry, int slot) const override
     {
-        return std::make_shared<ArticleListingItemView>(std::move(entry), slot, canvas());
+        auto tile = articlePool_->getArticleItem();
+        tile->setData(std::move(entry));
+        tile->setPositionIndex(slot);
+        tile->setContainerHeight(canvas().height());
+        tile->setContainerWidth(canvas().width());
+        tile->initUI();
+        return tile;
     }
+
+    void releaseTile(const AbstractListingItemView& tile) override { articlePool_->disposeArticleItem(tile); }
 
     void transitionPagesDelay() override
     {
         dispatch(VLTEvent(VLTEvent::HIDE_PRELOADER));
         AbstractListingCollectionView::transitionPagesDelay();
     }
+
+    std::shared_ptr<ArticleListingItemViewPool> articlePool_ = std::make_shared<ArticleListingItemViewPool>();
 };
 
 } // namespace korvessa

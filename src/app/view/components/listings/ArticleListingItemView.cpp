@@ -8,10 +8,12 @@
 #include "app/view/components/listings/ListingMetrics.h"
 #include "content/util/DateText.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
 #include "platform/io/ImageLoader.h"
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace korvessa {
 namespace {
@@ -27,11 +29,10 @@ constexpr Mosaic kPortraitMosaic{
 constexpr Mosaic kLandscapeMosaic{
     {{0, 0, 0.666, 0.5}, {0.666, 0, 0.333, 0.5}, {0, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5}}};
 
-// In pixels. The pictures' sizes are those of a full-size tablet.
+// In pixels. The pictures' sizes shrink with a screen narrower than a full-size tablet's.
 constexpr double kMosaicGap = 8;
 constexpr double kLinePitch = 25;
 constexpr double kLandscapeHeadlineY = 16;
-constexpr double kFullTabletSide = 768;
 constexpr QRectF kLeadPicture(29, 25, 328, 208);
 constexpr QRectF kLesserPicture(24, 25, 332, 142);
 constexpr QSizeF kLandscapePicture(198, 208);
@@ -49,19 +50,12 @@ constexpr QColor kDivider = rgb(0x9C9C9D);
 
 double margin()
 {
-    return dp(kMargin);
-}
-
-/// How much a dense screen enlarges the pictures: by its density, as far as its width allows.
-double enlargement()
-{
-    const int shorterSide = std::min(ScreenUtils::applicationWidth(), ScreenUtils::applicationHeight());
-    return std::clamp(shorterSide / kFullTabletSide, 1.0, ScreenUtils::dpiScale());
+    return std::floor(dp(kMargin));
 }
 
 QSize pictureSize(QSizeF fullSize)
 {
-    return (fullSize * ScreenUtils::resizeRatioFor() * enlargement()).toSize();
+    return (fullSize * ScreenUtils::resizeRatioFor()).toSize();
 }
 
 QString postedOn(const QDateTime& published)
@@ -71,76 +65,90 @@ QString postedOn(const QDateTime& published)
 
 } // namespace
 
-ArticleListingItemView::ArticleListingItemView(ListingItemPtr article, int slot, QSizeF canvas)
-    : AbstractListingItemView(std::move(article), kPressedAlpha),
-      slot_(slot),
-      headline_(VLTTextField::create({}, TextFieldOptions::wrapped(0))),
-      posted_(VLTTextField::create(densityStyle("articlePosted").text(postedOn(data().articlePublishDate)))),
-      body_(VLTTextField::create({}, TextFieldOptions::wrapped(0)))
+ArticleListingItemView::ArticleListingItemView() : bmp_(add<Bitmap>()) {}
+
+void ArticleListingItemView::initUI()
 {
-    addChild(headline_);
-    addChild(posted_);
-    addChild(body_);
+    whileInUse_ += on(DisplayEvent::REMOVED_FROM_STAGE, [this] { destroy(); });
+    whileInUse_ += tapToOpen(kPressedAlpha);
+
+    // A tile laid out again without having left the stage still holds its earlier box.
+    if (image_) {
+        holder_->removeChild(*image_);
+    }
+    image_ = std::make_shared<Sprite>();
+    holder_->addChildAt(image_, bg_ ? 1 : 0);
+    if (!headline_) {
+        headline_ = VLTTextField::addTo(*holder_, {}, TextFieldOptions::wrapped(0));
+        posted_ = VLTTextField::addTo(*holder_);
+        body_ = VLTTextField::addTo(*holder_, {}, TextFieldOptions::wrapped(0));
+    }
+    pictureBox_ = {};
+    VLTTextField::setText(*posted_, densityStyle("articlePosted").text(postedOn(data().articlePublishDate)));
+
     if (ScreenUtils::isTablet()) {
-        layOutMosaic(canvas);
+        layOutMosaic();
     } else {
         layOutRow();
     }
-    body_->setAutoSize(AutoSize::None);
-    body_->setHeight(roomForBody());
-    setClip(QRectF({}, size_));
+    adjustText();
+    drawBitmap();
 }
 
 void ArticleListingItemView::layOutRow()
 {
     size_ = {dp(ListingMetrics::kPhoneCanvasWidth), dp(ListingMetrics::kRowHeight)};
-    setY(slot_ * size_.height());
-    fillRect({{}, size_}, Qt::transparent);
+    moveTo(0, positionIndex() * size_.height());
 
     const double textWidth = size_.width() - 2 * margin();
     setHeadline("articleHeadlinePhone", textWidth, dp(kRowHeadlineY));
     posted_->setY(headline_->bottom() + dp(kRowDateGap));
     body_->setY(posted_->bottom() + margin());
     body_->setWidth(textWidth);
-    if (!data().articleText.isEmpty()) {
-        fitBody(StringUtils::head(data().articleText, kRowCharacters) + "...", kAnyLines, "...");
-    }
+    const QString& text = data().articleText;
+    fitting_ = {text.isEmpty() ? text : StringUtils::head(text, kRowCharacters) + "...", kAnyLines, "..."};
 
-    add<DottedLine>(DottedLine::Style{.width = size_.width(), .color = kDivider, .alpha = 0.8, .dotWidth = 3})
-        ->setY(size_.height() - dp(1));
+    if (divider_) {
+        holder_->removeChild(*divider_);
+    }
+    divider_ = holder_->add<DottedLine>(
+        DottedLine::Style{.width = size_.width(), .color = kDivider, .alpha = 0.8, .dotWidth = 3});
+    divider_->setY(size_.height() - dp(1));
 }
 
-void ArticleListingItemView::layOutMosaic(QSizeF canvas)
+void ArticleListingItemView::layOutMosaic()
 {
-    const QRectF share = (ScreenUtils::isPortrait() ? kPortraitMosaic : kLandscapeMosaic).at(slot_);
+    const QSizeF canvas(containerWidth(), containerHeight());
+    const QRectF share = (ScreenUtils::isPortrait() ? kPortraitMosaic : kLandscapeMosaic).at(positionIndex());
     const auto start = [](double offset) { return offset > 0 ? std::floor(offset + kMosaicGap) : 0; };
     size_ = {share.width() * canvas.width(), share.height() * canvas.height()};
     moveTo(start(share.x() * canvas.width()), start(share.y() * canvas.height()));
 
     const double space = ScreenUtils::isPortrait() ? layOutPortrait() : layOutLandscape();
-    fitBody(data().articleText, static_cast<int>(std::ceil(space / kLinePitch)), "…");
-
-    fillRect({{}, size_}, verticalGradient(kMosaicTop, Qt::white));
     if (!pictureBox_.isEmpty()) {
-        fillRect(pictureBox_, Palette::kLightGrey);
+        image_->fillRect({{}, pictureBox_.size()}, Palette::kLightGrey);
+        image_->moveTo(pictureBox_.topLeft());
     }
+    fitting_ = {data().articleText, static_cast<int>(std::ceil(space / kLinePitch)), "…"};
+    drawBackground();
 }
 
 double ArticleListingItemView::layOutPortrait()
 {
     const double textWidth = size_.width() - 2 * margin();
-    if (slot_ == kTextSlot) {
+    const int slot = positionIndex();
+    if (slot == kTextSlot) {
         setHeadline("articleSmallHeadline", textWidth, margin());
     } else {
-        const QRectF box = slot_ == kLeadSlot ? kLeadPicture : kLesserPicture;
-        pictureBox_ = {(box.topLeft() * enlargement()).toPoint(), pictureSize(box.size())};
-        setHeadline(slot_ == kLeadSlot ? "articleLargeHeadline" : "articleMediumHeadline", textWidth,
+        const QRectF box = slot == kLeadSlot ? kLeadPicture : kLesserPicture;
+        pictureBox_ = {box.topLeft(), pictureSize(box.size())};
+        setHeadline(slot == kLeadSlot ? "articleLargeHeadline" : "articleMediumHeadline", textWidth,
                     pictureBox_.height() + 2 * margin());
     }
     stackTexts();
     body_->setWidth(textWidth);
 
-    if (slot_ == kLeadSlot || slot_ == kTextSlot) {
+    if (slot == kLeadSlot || slot == kTextSlot) {
         return size_.height() - posted_->y() - 2 * margin();
     }
     return size_.height() - headline_->height() - posted_->height() - pictureBox_.height() - 3 * margin();
@@ -148,8 +156,8 @@ double ArticleListingItemView::layOutPortrait()
 
 double ArticleListingItemView::layOutLandscape()
 {
-    setHeadline("articleSmallHeadline", size_.width() - 2 * margin(), kLandscapeHeadlineY * enlargement());
-    if (slot_ == kTextSlot) {
+    setHeadline("articleSmallHeadline", size_.width() - 2 * margin(), kLandscapeHeadlineY);
+    if (positionIndex() == kTextSlot) {
         stackTexts();
         body_->setWidth(headline_->width());
         return size_.height() - posted_->y() - 2 * margin();
@@ -157,6 +165,7 @@ double ArticleListingItemView::layOutLandscape()
 
     pictureBox_.setSize(pictureSize(kLandscapePicture));
     pictureBox_.moveBottomRight(QPointF(size_.width() - margin(), size_.height() - margin()).toPoint());
+    // The body runs beside the picture; the headline too, where it would run into it.
     const double widthBesidePicture = pictureBox_.left() - 2 * margin();
     if (headline_->bottom() > pictureBox_.top()) {
         headline_->setWidth(widthBesidePicture);
@@ -191,6 +200,15 @@ double ArticleListingItemView::roomForBody() const
     return size_.height() - body_->y() - dp(kBottomMargin);
 }
 
+void ArticleListingItemView::adjustText()
+{
+    // The body grows with its text while it is fitted, and then keeps the height that the tile leaves it.
+    body_->setAutoSize(AutoSize::Left);
+    fitBody(fitting_.text, fitting_.lines, fitting_.ellipsis);
+    body_->setAutoSize(AutoSize::None);
+    body_->setHeight(roomForBody());
+}
+
 /// Keeps at most `lines` lines, and fewer where they would not all show, so that the ellipsis always does.
 void ArticleListingItemView::fitBody(const QString& text, int lines, const QString& ellipsis)
 {
@@ -209,14 +227,59 @@ void ArticleListingItemView::fitBody(const QString& text, int lines, const QStri
     } while (!kept.isEmpty() && !fits());
 }
 
+void ArticleListingItemView::drawBackground()
+{
+    if (!bg_) {
+        bg_ = std::make_shared<Shape>();
+        bg_->setName("bg");
+        holder_->addChildAt(bg_, 0);
+    }
+    bg_->clearGraphics();
+    bg_->fillRect({{}, size_}, verticalGradient(kMosaicTop, Qt::white));
+}
+
+void ArticleListingItemView::drawBitmap()
+{
+    bmp_->setImage(drawToBitmap(*holder_, size_));
+}
+
 void ArticleListingItemView::imageLoad()
 {
     if (pictureBox_.isEmpty()) {
         return;
     }
-    keepLoad(ImageLoader::load(
-        data().imageURL, {.size = pictureBox_.size().toSize()},
-        [this](const QImage& picture) { add<Bitmap>(picture)->moveTo(pictureBox_.topLeft()); }));
+    keepLoad(ImageLoader::load(data().imageURL, {.size = pictureBox_.size().toSize()},
+                               [this](const QImage& picture) {
+                                   image_->add<Bitmap>(picture);
+                                   image_->moveTo(pictureBox_.topLeft());
+                                   adjustText();
+                                   drawBitmap();
+                               }));
+}
+
+void ArticleListingItemView::destroy()
+{
+    setAlpha(1);
+    whileInUse_.clear();
+    cancelLoad();
+    if (image_) {
+        holder_->removeChild(*image_);
+        image_->removeChildren();
+        image_.reset();
+    }
+    bmp_->setImage({});
+    setData(nullptr);
+    setPositionIndex(0);
+    setContainerWidth(0);
+    setContainerHeight(0);
+}
+
+QString ArticleListingItemView::plainText() const
+{
+    if (bmp_->image().isNull()) {
+        return {};
+    }
+    return QStringList{headline_->plainText(), posted_->plainText(), body_->plainText()}.join('\n');
 }
 
 PageRequest ArticleListingItemView::detailsRequest() const

@@ -38,7 +38,9 @@ void AbstractListingCollectionView::onUpdate()
     }
 
     items_->removeChildren();
-    tiles_.clear();
+    for (const auto& tile : std::exchange(tiles_, {})) {
+        releaseTile(*tile);
+    }
     const int first = (currentPage_ - 1) * perPage;
     for (int index = std::max(first, 0); index < std::min(first + perPage, data_.count()); ++index) {
         items_->addChild(tiles_.emplace_back(makeTile(data_.getItem(index), index - first)));

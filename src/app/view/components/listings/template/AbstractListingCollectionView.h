@@ -40,6 +40,8 @@ protected:
     virtual int itemsPerPage() const = 0;
     /// A tile for `entry`, placed for its position on the page, counted from 0.
     virtual std::shared_ptr<AbstractListingItemView> makeTile(ListingItemPtr entry, int slot) const = 0;
+    /// Takes back a tile of the page shown before, once the grid has taken it off.
+    virtual void releaseTile(const AbstractListingItemView& /*tile*/) {}
     /// Starts the slide, in a turn of its own after the pictures of both pages have been made.
     virtual void transitionPagesDelay();
     /// Ends every `onUpdate`. Here the tiles' pictures start loading at once, or when a slide under way has

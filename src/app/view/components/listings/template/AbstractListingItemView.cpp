@@ -5,13 +5,23 @@
 namespace korvessa {
 
 AbstractListingItemView::AbstractListingItemView(ListingItemPtr data, double pressedAlpha)
-    : data_(std::move(data))
+    : AbstractListingItemView()
+{
+    data_ = std::move(data);
+    own(tapToOpen(pressedAlpha));
+}
+
+AbstractListingItemView::AbstractListingItemView()
 {
     setCacheAsBitmap(true);
     setTouchChildren(false);
-    own(onTap(*this, [this] { dispatch(NavigationEvent::requestPage(detailsRequest(), Bubbles::Yes)); },
-              {.pressedAlpha = pressedAlpha, .watch = TapPolicy::Watch::BothAxes}));
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { load_.cancel(); });
+}
+
+Subscription AbstractListingItemView::tapToOpen(double pressedAlpha)
+{
+    return onTap(*this, [this] { dispatch(NavigationEvent::requestPage(detailsRequest(), Bubbles::Yes)); },
+                 {.pressedAlpha = pressedAlpha, .watch = TapPolicy::Watch::BothAxes});
 }
 
 } // namespace korvessa
