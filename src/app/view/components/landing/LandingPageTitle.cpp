@@ -49,6 +49,8 @@ LandingPageTitle::LandingPageTitle(const QString& day, const QString& sportName)
                          .colour = Palette::kNavy,
                          .blur = dp(kShadowBlur),
                          .quality = DropShadow::Quality::High});
+    // The block never changes once made, and its shadow is costly to draw at every frame of a slide.
+    setCacheAsBitmap(true);
     setTouchEnabled(false);
 }
 
