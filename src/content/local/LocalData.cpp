@@ -61,11 +61,24 @@ void LocalData::update()
     }
 }
 
+QList<LightweightAthlete> LocalData::getAthletes() const
+{
+    QList<LightweightAthlete> athletes;
+    athletes.reserve(static_cast<qsizetype>(lwAthletes_.size()));
+    for (const auto& [id, synced] : lwAthletes_) {
+        athletes << synced.athlete;
+    }
+    return athletes;
+}
+
 QList<LightweightAthlete> LocalData::getAthletesByNGB(const QString& id) const
 {
     QList<LightweightAthlete> athletes;
-    std::ranges::copy_if(lwAthletes_, std::back_inserter(athletes),
-                         [&id](const LightweightAthlete& athlete) { return athlete.ngb.id == id; });
+    for (const auto& [athleteId, synced] : lwAthletes_) {
+        if (synced.athlete.ngb.id == id) {
+            athletes << synced.athlete;
+        }
+    }
     return athletes;
 }
 
@@ -77,18 +90,23 @@ void LocalData::writeLightweightAthletes(const QList<LightweightAthlete>& athlet
 
 QList<NGB> LocalData::getNGBs() const
 {
-    return all<NGB>(ngbs_);
+    QList<NGB> ngbs;
+    for (const auto& [id, ngb] : ngbs_) {
+        ngbs << ngb;
+    }
+    return ngbs;
 }
 
 std::optional<NGB> LocalData::getNGB(const QString& id) const
 {
-    return find<NGB>(ngbs_, id);
+    const auto found = ngbs_.find(id);
+    return found == ngbs_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void LocalData::writeNGBs(const QList<NGB>& ngbs)
 {
     for (const NGB& ngb : ngbs) {
-        ngbs_.insert(ngb.id, ngb.serialize());
+        ngbs_.insert_or_assign(ngb.id, ngb);
     }
     save();
 }
@@ -208,7 +226,12 @@ void LocalData::load()
     }
     athletes_ = root[u"athletes"].toObject();
     articles_ = root[u"articles"].toObject();
-    ngbs_ = root[u"ngbs"].toObject();
+    const QJsonObject ngbs = root[u"ngbs"].toObject();
+    for (auto member = ngbs.begin(); member != ngbs.end(); ++member) {
+        if (member.value().isObject()) {
+            ngbs_.insert_or_assign(member.key(), NGB::deserialize(member.value().toObject()));
+        }
+    }
     content_ = root[u"content"].toObject();
     favorites_ = root[u"favorites"].toObject();
     tags_ = root[u"tags"].toObject();
@@ -220,38 +243,47 @@ void LocalData::load()
 
 void LocalData::save()
 {
-    Json::MemberWriter synced(lwAthletesJson_);
-    for (; lwAthletesInJson_ < lwAthletes_.size(); ++lwAthletesInJson_) {
-        const LightweightAthlete& athlete = lwAthletes_.at(lwAthletesInJson_);
-        synced.beginObject(athlete.id);
-        athlete.serialize(synced);
-        synced.endObject();
+    QByteArrayList pieces{R"({"lwAthletes":{)"};
+    for (auto& [id, synced] : lwAthletes_) {
+        if (synced.json.isEmpty()) {
+            Json::MemberWriter member(synced.json);
+            member.beginObject(id);
+            synced.athlete.serialize().write(member);
+            member.endObject();
+        }
+        if (pieces.size() > 1) {
+            pieces << ",";
+        }
+        pieces << synced.json;
     }
 
     QByteArray rest = "}";
     Json::MemberWriter json(rest);
     json.value(u"athletes", athletes_);
     json.value(u"articles", articles_);
-    json.value(u"ngbs", ngbs_);
+    json.beginObject(u"ngbs");
+    for (const auto& [id, ngb] : ngbs_) {
+        json.beginObject(id);
+        ngb.serialize().write(json);
+        json.endObject();
+    }
+    json.endObject();
     json.value(u"content", content_);
     json.value(u"favorites", favorites_);
     json.value(u"tags", tags_);
     json.value(u"featuredAthlete", featuredAthlete_);
     json.value(u"updated", updated_);
     json.endObject();
+    pieces << rest;
     // The athletes are nearly all of the file, so they are not copied into one text with the rest.
-    Files::write(path_, QByteArrayList{R"({"lwAthletes":{)", lwAthletesJson_, rest});
+    Files::write(path_, pieces);
 }
 
 void LocalData::keep(const LightweightAthlete& athlete)
 {
-    const qsizetype position = lwAthletePositions_.value(athlete.id, lwAthletes_.size());
-    if (position == lwAthletes_.size()) {
-        lwAthletePositions_.insert(athlete.id, position);
-        lwAthletes_.append(athlete);
-    } else if (std::exchange(lwAthletes_[position], athlete) != athlete) {
-        lwAthletesJson_.clear();
-        lwAthletesInJson_ = 0;
+    auto [entry, added] = lwAthletes_.try_emplace(athlete.id, SyncedAthlete{.athlete = athlete});
+    if (!added && entry->second.athlete != athlete) {
+        entry->second = {.athlete = athlete};
     }
 }
 

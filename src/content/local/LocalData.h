@@ -7,19 +7,21 @@
 #include "platform/mvc/Singleton.h"
 
 #include <QByteArrayList>
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
 
+#include <map>
 #include <optional>
 
 namespace korvessa {
 
-/// The local content store: one JSON file in the storage directory, held whole in memory.
+/// The local content store: one JSON file in the storage directory, held whole in memory. Records are
+/// written with their keys in the order that they list them.
 ///
-/// Look-ups read memory only. Every `write...` and `delete...` replaces the file atomically; when
-/// that fails, the old file and the data in memory both stay. A file that cannot be read gives an
-/// empty store and is left alone until the next save.
+/// Look-ups read memory only, and the lists of synced athletes and of sports come in the order of their ids,
+/// the store's order, which is the same in the run that synced them and in every later one. Every `write...`
+/// and `delete...` replaces the file atomically; when that fails, the old file and the data in memory both
+/// stay. A file that cannot be read gives an empty store and is left alone until the next save.
 class LocalData : public Singleton<LocalData> {
 public:
     static constexpr auto kFileName = "korvessa.json";
@@ -29,7 +31,7 @@ public:
     /// Records that one has, and saves.
     void update();
 
-    QList<LightweightAthlete> getAthletes() const { return lwAthletes_; }
+    QList<LightweightAthlete> getAthletes() const;
     QList<LightweightAthlete> getAthletesByNGB(const QString& id) const;
     /// Adds the athletes, replacing stored ones of the same id. Of two in the list, the first wins.
     void writeLightweightAthletes(const QList<LightweightAthlete>& athletes);
@@ -73,15 +75,18 @@ private:
     void save();
     void keep(const LightweightAthlete& athlete);
 
+    struct SyncedAthlete {
+        LightweightAthlete athlete;
+        /// Its member of the file's text, written at the first save after a change. A sync saves after every
+        /// page, and most athletes stay as they were.
+        QByteArray json;
+    };
+
     QString path_;
-    QList<LightweightAthlete> lwAthletes_;
-    QHash<QString, qsizetype> lwAthletePositions_;
-    /// The file's text for the first so many athletes. A sync saves after every page, and only adds to it.
-    QByteArray lwAthletesJson_;
-    qsizetype lwAthletesInJson_ = 0;
+    std::map<QString, SyncedAthlete> lwAthletes_;
     QJsonObject athletes_;
     QJsonObject articles_;
-    QJsonObject ngbs_;
+    std::map<QString, NGB> ngbs_;
     QJsonObject content_;
     QJsonObject favorites_;
     QJsonObject tags_;
