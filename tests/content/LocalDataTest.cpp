@@ -51,6 +51,7 @@ TEST_F(LocalDataTest, WritesMergeByIdAndOutliveTheRun)
 
 TEST_F(LocalDataTest, RecordsAreStoredWithTheirKeysInTheirOwnOrder)
 {
+    Files::write(path_, R"({"articles": {"r": {"Title": "Heats", "ID": "r"}}})");
     store().writeNGBs({{.id = "judo", .title = "Judo", .twitterHandles = {"ArvJudo"}}});
     store().writeLightweightAthletes({{.id = "1", .firstName = "Zoë", .ngb = {.id = "judo"}}});
     restart();
@@ -65,6 +66,10 @@ TEST_F(LocalDataTest, RecordsAreStoredWithTheirKeysInTheirOwnOrder)
                               R"("ImageURL":"","LastName":"","NGB":{"ID":"judo","Title":"","ItemType":""},)"
                               R"("QualificationDate":null})"))
         << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(R"("articles":{"r":{"ID":"r","Author":"","GalleryImages":[],"HasVideo":false,)"))
+        << text.toStdString();
+    EXPECT_EQ(store().getArticle("r").value().title, "Heats");
 }
 
 TEST_F(LocalDataTest, TheAthletesOfASportKeepOneOrderInEveryRun)

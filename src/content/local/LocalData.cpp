@@ -12,23 +12,47 @@ namespace {
 
 Q_LOGGING_CATEGORY(storeLog, "korvessa.store", QtWarningMsg)
 
-template <class Record>
-std::optional<Record> find(const QJsonObject& section, const QString& id)
+/// The records of a section of the file; members that are no objects are passed over.
+template <ISerializable Record>
+std::map<QString, Record> readSection(const QJsonValue& section)
 {
-    const QJsonValue value = section[id];
-    return value.isObject() ? std::optional(Record::deserialize(value.toObject())) : std::nullopt;
-}
-
-template <class Record>
-QList<Record> all(const QJsonObject& section)
-{
-    QList<Record> records;
-    for (const QJsonValue value : section) {
-        if (value.isObject()) {
-            records << Record::deserialize(value.toObject());
+    std::map<QString, Record> records;
+    const QJsonObject members = section.toObject();
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (member.value().isObject()) {
+            records.insert_or_assign(member.key(), Record::deserialize(member.value().toObject()));
         }
     }
     return records;
+}
+
+template <ISerializable Record>
+void writeSection(Json::MemberWriter& json, QStringView name, const std::map<QString, Record>& records)
+{
+    json.beginObject(name);
+    for (const auto& [id, record] : records) {
+        json.beginObject(id);
+        record.serialize().write(json);
+        json.endObject();
+    }
+    json.endObject();
+}
+
+template <class Record>
+std::optional<Record> find(const std::map<QString, Record>& records, const QString& id)
+{
+    const auto found = records.find(id);
+    return found == records.end() ? std::nullopt : std::optional(found->second);
+}
+
+template <class Record>
+QList<Record> all(const std::map<QString, Record>& records)
+{
+    QList<Record> list;
+    for (const auto& [id, record] : records) {
+        list << record;
+    }
+    return list;
 }
 
 QList<GalleryMedia> mediaOf(const QList<Article>& articles, const QList<Athlete>& athletes)
@@ -90,17 +114,12 @@ void LocalData::writeLightweightAthletes(const QList<LightweightAthlete>& athlet
 
 QList<NGB> LocalData::getNGBs() const
 {
-    QList<NGB> ngbs;
-    for (const auto& [id, ngb] : ngbs_) {
-        ngbs << ngb;
-    }
-    return ngbs;
+    return all(ngbs_);
 }
 
 std::optional<NGB> LocalData::getNGB(const QString& id) const
 {
-    const auto found = ngbs_.find(id);
-    return found == ngbs_.end() ? std::nullopt : std::optional(found->second);
+    return find(ngbs_, id);
 }
 
 void LocalData::writeNGBs(const QList<NGB>& ngbs)
@@ -127,7 +146,7 @@ std::optional<QList<Article>> LocalData::getContentByID(const QString& key) cons
 
 QList<Article> LocalData::getContentByTags(const QStringList& tags) const
 {
-    auto articles = all<Article>(articles_);
+    auto articles = all(articles_);
     articles.removeIf([&](const Article& article) {
         return std::ranges::none_of(tags, [&](const QString& tag) { return article.tags.contains(tag); });
     });
@@ -136,7 +155,7 @@ QList<Article> LocalData::getContentByTags(const QStringList& tags) const
 
 QList<Article> LocalData::getArticlesBySearch(const QString& text) const
 {
-    auto articles = all<Article>(articles_);
+    auto articles = all(articles_);
     articles.removeIf(
         [&](const Article& article) { return article.text.isEmpty() || !article.text.contains(text); });
     return articles;
@@ -144,12 +163,12 @@ QList<Article> LocalData::getArticlesBySearch(const QString& text) const
 
 std::optional<Article> LocalData::getArticle(const QString& guid) const
 {
-    return find<Article>(articles_, guid);
+    return find(articles_, guid);
 }
 
 std::optional<Athlete> LocalData::getAthlete(const QString& guid) const
 {
-    return find<Athlete>(athletes_, guid);
+    return find(athletes_, guid);
 }
 
 std::optional<Athlete> LocalData::getFeaturedAthlete() const
@@ -204,7 +223,9 @@ void LocalData::deleteFavorite(const QString& guid, const QStringList& tags)
 void LocalData::reset()
 {
     Files::remove(path_);
-    athletes_ = articles_ = content_ = favorites_ = tags_ = QJsonObject();
+    athletes_.clear();
+    articles_.clear();
+    content_ = favorites_ = tags_ = QJsonObject();
     featuredAthlete_ = QJsonValue::Null;
 }
 
@@ -224,14 +245,9 @@ void LocalData::load()
             keep(athlete);
         }
     }
-    athletes_ = root[u"athletes"].toObject();
-    articles_ = root[u"articles"].toObject();
-    const QJsonObject ngbs = root[u"ngbs"].toObject();
-    for (auto member = ngbs.begin(); member != ngbs.end(); ++member) {
-        if (member.value().isObject()) {
-            ngbs_.insert_or_assign(member.key(), NGB::deserialize(member.value().toObject()));
-        }
-    }
+    athletes_ = readSection<Athlete>(root[u"athletes"]);
+    articles_ = readSection<Article>(root[u"articles"]);
+    ngbs_ = readSection<NGB>(root[u"ngbs"]);
     content_ = root[u"content"].toObject();
     favorites_ = root[u"favorites"].toObject();
     tags_ = root[u"tags"].toObject();
@@ -259,15 +275,9 @@ void LocalData::save()
 
     QByteArray rest = "}";
     Json::MemberWriter json(rest);
-    json.value(u"athletes", athletes_);
-    json.value(u"articles", articles_);
-    json.beginObject(u"ngbs");
-    for (const auto& [id, ngb] : ngbs_) {
-        json.beginObject(id);
-        ngb.serialize().write(json);
-        json.endObject();
-    }
-    json.endObject();
+    writeSection(json, u"athletes", athletes_);
+    writeSection(json, u"articles", articles_);
+    writeSection(json, u"ngbs", ngbs_);
     json.value(u"content", content_);
     json.value(u"favorites", favorites_);
     json.value(u"tags", tags_);

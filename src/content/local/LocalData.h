@@ -15,8 +15,8 @@
 
 namespace korvessa {
 
-/// The local content store: one JSON file in the storage directory, held whole in memory. Records are
-/// written with their keys in the order that they list them.
+/// The local content store: one JSON file in the storage directory, held whole in memory, with its records
+/// as records. They are written with their keys in the order that they list them.
 ///
 /// Look-ups read memory only, and the lists of synced athletes and of sports come in the order of their ids,
 /// the store's order, which is the same in the run that synced them and in every later one. Every `write...`
@@ -84,8 +84,8 @@ private:
 
     QString path_;
     std::map<QString, SyncedAthlete> lwAthletes_;
-    QJsonObject athletes_;
-    QJsonObject articles_;
+    std::map<QString, Athlete> athletes_;
+    std::map<QString, Article> articles_;
     std::map<QString, NGB> ngbs_;
     QJsonObject content_;
     QJsonObject favorites_;
