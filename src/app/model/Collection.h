@@ -20,7 +20,8 @@ public:
     /// An empty list. The name is for the reader of the code: nothing shows it.
     Collection() = default;
     explicit Collection(QString name) : name_(std::move(name)) {}
-    explicit Collection(QList<Item> items, QString name = {}) : name_(std::move(name)), items_(std::move(items))
+    explicit Collection(QList<Item> items, QString name = {})
+        : name_(std::move(name)), items_(std::move(items))
     {
     }
 
@@ -44,10 +45,16 @@ public:
     }
 
     /// Inserts at `index`, clamped to the ends of the list.
-    void addItemAt(qsizetype index, Item item) { items_.insert(std::clamp<qsizetype>(index, 0, items_.size()), std::move(item)); }
+    void addItemAt(qsizetype index, Item item)
+    {
+        items_.insert(std::clamp<qsizetype>(index, 0, items_.size()), std::move(item));
+    }
 
     /// The item at `index`; null beyond the ends.
-    Item* getItemAt(qsizetype index) { return index >= 0 && index < items_.size() ? &items_[index] : nullptr; }
+    Item* getItemAt(qsizetype index)
+    {
+        return index >= 0 && index < items_.size() ? &items_[index] : nullptr;
+    }
     const Item* getItemAt(qsizetype index) const
     {
         return index >= 0 && index < items_.size() ? &items_[index] : nullptr;

@@ -76,13 +76,15 @@ TEST_F(PageDataCommands, EachCommandEntersTheRequestedStateAsItStarts)
 
     EXPECT_EQ((stateAtTheStart<LandingPageDataReadyCommand, LandingPageFacadeEvent>(LANDING)), LANDING);
     EXPECT_EQ((stateAtTheStart<SportsDetailsPageDataReadyCommand>(SPORTS_DETAILS, sport)), SPORTS_DETAILS);
-    EXPECT_EQ((stateAtTheStart<AthleteDetailsPageDataReadyCommand>(ATHLETE_DETAILS, athlete)), ATHLETE_DETAILS);
+    EXPECT_EQ((stateAtTheStart<AthleteDetailsPageDataReadyCommand>(ATHLETE_DETAILS, athlete)),
+              ATHLETE_DETAILS);
     EXPECT_EQ((stateAtTheStart<MyTeamArvaniaPageDataReadyCommand, MyTeamFacadeEvent>(MY_TEAM_ARVANIA)),
               MY_TEAM_ARVANIA);
     EXPECT_EQ((stateAtTheStart<SearchPageDataReadyCommand, SearchArticlesFacadeEvent>(SEARCH_RESULTS)),
               SEARCH_RESULTS);
-    EXPECT_EQ((stateAtTheStart<ArticleDetailsPageDataReadyCommand, ArticleDetailsFacadeEvent>(ARTICLE_DETAILS)),
-              ARTICLE_DETAILS);
+    EXPECT_EQ(
+        (stateAtTheStart<ArticleDetailsPageDataReadyCommand, ArticleDetailsFacadeEvent>(ARTICLE_DETAILS)),
+        ARTICLE_DETAILS);
 }
 
 TEST_F(PageDataCommands, TheDetailsPagesWithoutASportGetEmptyTextsForItsKeys)

@@ -86,7 +86,8 @@ TEST(BlitGraphic, MovesTheFirstChildIntoItsMarginAndDrawsAtTheSourcesScale)
         QRectF bounds;
         QRectF red; ///< In the blit's own coordinates.
     };
-    for (const Case& each : {Case{1, {-5, -5, 20, 30}, {0, 0, 10, 20}}, Case{2, {-5, -5, 30, 50}, {5, 5, 20, 40}}}) {
+    for (const Case& each :
+         {Case{1, {-5, -5, 20, 30}, {0, 0, 10, 20}}, Case{2, {-5, -5, 30, 50}, {5, 5, 20, 40}}}) {
         Sprite source;
         source.add<Shape>(QSizeF(10, 20), Qt::red)->moveTo(3, 4);
         source.setScale(each.scale);

@@ -46,7 +46,8 @@ TEST(ValueObject, OutputWritesOnlyToTheTrace)
     ASSERT_EQ(RecordTrace::lines.size(), 11);
     EXPECT_EQ(RecordTrace::lines.front(), RecordTrace::lines.back());
     EXPECT_TRUE(RecordTrace::lines.front().startsWith("-----"));
-    EXPECT_EQ(RecordTrace::lines.mid(1, 2), (QStringList{"korvessa::StatusVO", "statusText (QString): Go Mira!"}));
+    EXPECT_EQ(RecordTrace::lines.mid(1, 2),
+              (QStringList{"korvessa::StatusVO", "statusText (QString): Go Mira!"}));
     EXPECT_EQ(RecordTrace::lines[7], "canPost (bool): true");
 }
 

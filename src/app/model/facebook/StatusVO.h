@@ -22,10 +22,14 @@ struct StatusVO : values::ValueObject<StatusVO> {
     /// For `output`.
     auto fields() const
     {
-        return std::tuple{std::pair{"statusText", &statusText}, std::pair{"userText", &userText},
-                          std::pair{"timeText", &timeText},     std::pair{"avatar", &avatar},
-                          std::pair{"id", &id},                 std::pair{"canPost", &canPost},
-                          std::pair{"isCheer", &isCheer},       std::pair{"name", &name}};
+        return std::tuple{std::pair{"statusText", &statusText},
+                          std::pair{"userText", &userText},
+                          std::pair{"timeText", &timeText},
+                          std::pair{"avatar", &avatar},
+                          std::pair{"id", &id},
+                          std::pair{"canPost", &canPost},
+                          std::pair{"isCheer", &isCheer},
+                          std::pair{"name", &name}};
     }
 };
 

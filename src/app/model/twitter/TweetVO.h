@@ -20,9 +20,9 @@ struct TweetVO : values::ValueObject<TweetVO> {
     /// For `output`.
     auto fields() const
     {
-        return std::tuple{std::pair{"tweetText", &tweetText}, std::pair{"userText", &userText},
-                          std::pair{"timeText", &timeText},   std::pair{"avatar", &avatar},
-                          std::pair{"direction", &direction}, std::pair{"id", &id},
+        return std::tuple{std::pair{"tweetText", &tweetText},    std::pair{"userText", &userText},
+                          std::pair{"timeText", &timeText},      std::pair{"avatar", &avatar},
+                          std::pair{"direction", &direction},    std::pair{"id", &id},
                           std::pair{"createdTime", &createdTime}};
     }
 };

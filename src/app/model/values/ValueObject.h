@@ -34,8 +34,9 @@ public:
     void output() const
     {
         QList<FieldLine> lines;
-        std::apply([&lines](const auto&... field) { (lines.append(lineOf(field.first, *field.second)), ...); },
-                   static_cast<const Record&>(*this).fields());
+        std::apply(
+            [&lines](const auto&... field) { (lines.append(lineOf(field.first, *field.second)), ...); },
+            static_cast<const Record&>(*this).fields());
         traceFields(toString(), lines);
     }
 
