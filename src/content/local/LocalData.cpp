@@ -89,8 +89,8 @@ QList<LightweightAthlete> LocalData::getAthletes() const
 {
     QList<LightweightAthlete> athletes;
     athletes.reserve(static_cast<qsizetype>(lwAthletes_.size()));
-    for (const auto& [id, synced] : lwAthletes_) {
-        athletes << synced.athlete;
+    for (const auto& [id, athlete] : lwAthletes_) {
+        athletes << athlete;
     }
     return athletes;
 }
@@ -98,9 +98,9 @@ QList<LightweightAthlete> LocalData::getAthletes() const
 QList<LightweightAthlete> LocalData::getAthletesByNGB(const QString& id) const
 {
     QList<LightweightAthlete> athletes;
-    for (const auto& [athleteId, synced] : lwAthletes_) {
-        if (synced.athlete.ngb.id == id) {
-            athletes << synced.athlete;
+    for (const auto& [athleteId, athlete] : lwAthletes_) {
+        if (athlete.ngb.id == id) {
+            athletes << athlete;
         }
     }
     return athletes;
@@ -259,18 +259,18 @@ void LocalData::load()
 
 void LocalData::save()
 {
-    QByteArrayList pieces{R"({"lwAthletes":{)"};
-    for (auto& [id, synced] : lwAthletes_) {
-        if (synced.json.isEmpty()) {
-            Json::MemberWriter member(synced.json);
-            member.beginObject(id);
-            synced.athlete.serialize().write(member);
-            member.endObject();
+    if (std::exchange(lwAthletesRewrite_, false)) {
+        lwAthletesJson_.clear();
+        lwAthletesToAppend_.clear();
+        for (const auto& [id, athlete] : lwAthletes_) {
+            lwAthletesToAppend_ << id;
         }
-        if (pieces.size() > 1) {
-            pieces << ",";
-        }
-        pieces << synced.json;
+    }
+    Json::MemberWriter synced(lwAthletesJson_);
+    for (const QString& id : std::exchange(lwAthletesToAppend_, {})) {
+        synced.beginObject(id);
+        lwAthletes_.at(id).serialize().write(synced);
+        synced.endObject();
     }
 
     QByteArray rest = "}";
@@ -284,16 +284,17 @@ void LocalData::save()
     json.value(u"featuredAthlete", featuredAthlete_);
     json.value(u"updated", updated_);
     json.endObject();
-    pieces << rest;
     // The athletes are nearly all of the file, so they are not copied into one text with the rest.
-    Files::write(path_, pieces);
+    Files::write(path_, QByteArrayList{R"({"lwAthletes":{)", lwAthletesJson_, rest});
 }
 
 void LocalData::keep(const LightweightAthlete& athlete)
 {
-    auto [entry, added] = lwAthletes_.try_emplace(athlete.id, SyncedAthlete{.athlete = athlete});
-    if (!added && entry->second.athlete != athlete) {
-        entry->second = {.athlete = athlete};
+    const auto [entry, added] = lwAthletes_.try_emplace(athlete.id, athlete);
+    if (added) {
+        lwAthletesToAppend_ << athlete.id;
+    } else if (std::exchange(entry->second, athlete) != athlete) {
+        lwAthletesRewrite_ = true;
     }
 }
 

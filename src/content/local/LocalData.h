@@ -75,15 +75,14 @@ private:
     void save();
     void keep(const LightweightAthlete& athlete);
 
-    struct SyncedAthlete {
-        LightweightAthlete athlete;
-        /// Its member of the file's text, written at the first save after a change. A sync saves after every
-        /// page, and most athletes stay as they were.
-        QByteArray json;
-    };
-
     QString path_;
-    std::map<QString, SyncedAthlete> lwAthletes_;
+    std::map<QString, LightweightAthlete> lwAthletes_;
+    /// The file's text for the athletes saved so far. A sync saves after every page, and mostly adds
+    /// athletes, which are appended; in the file they stand in the order in which they came.
+    QByteArray lwAthletesJson_;
+    QStringList lwAthletesToAppend_;
+    /// A stored athlete has changed, so the text is written anew.
+    bool lwAthletesRewrite_ = false;
     std::map<QString, Athlete> athletes_;
     std::map<QString, Article> articles_;
     std::map<QString, NGB> ngbs_;
