@@ -39,7 +39,7 @@ TEST(Records, ReadBackWhatTheyWrite)
     EXPECT_EQ(again.birthday.toMSecsSinceEpoch(), 3'599'000);
     EXPECT_EQ(again.ngb.title, "Swimming");
     EXPECT_EQ(again.galleryImages.value(0).videoURL, "http://v");
-    EXPECT_EQ(again.serialize(), athlete.serialize());
+    EXPECT_EQ(again.serialize().toJson(), athlete.serialize().toJson());
 
     const NGB sport{.twitterHandles = QString("a b c d e f g h i j k l").split(' ')};
     EXPECT_EQ(sport.serialize().toObject()["twitterHandles"].toObject()["10"].toString(), "k");

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
 #include <initializer_list>
 #include <vector>
 
@@ -25,8 +26,6 @@ public:
         Member(QString key, QJsonValue value);
         Member(QString key, Serialized record);
         Member(QString key, Records records);
-
-        bool operator==(const Member&) const = default;
 
     private:
         friend Serialized;
@@ -53,8 +52,6 @@ public:
     /// The text form for the debug trace: "[TAG] key=value; key=value". A text stands as it is; any other
     /// value, nested records included, as its compact JSON text.
     QString describe(QStringView tag) const;
-
-    bool operator==(const Serialized&) const = default;
 
 private:
     std::vector<Member> members_;
