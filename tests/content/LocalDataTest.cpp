@@ -49,6 +49,50 @@ TEST_F(LocalDataTest, WritesMergeByIdAndOutliveTheRun)
     EXPECT_TRUE(store().updated());
 }
 
+TEST_F(LocalDataTest, RecordsAreStoredWithTheirKeysInTheirOwnOrder)
+{
+    Files::write(path_, R"({"articles": {"r": {"Title": "Heats", "ID": "r"}}})");
+    store().writeNGBs({{.id = "judo", .title = "Judo", .twitterHandles = {"ArvJudo"}}});
+    store().writeLightweightAthletes({{.id = "1", .firstName = "Zoë", .ngb = {.id = "judo"}}});
+    restart();
+    store().writeNGBs({});
+
+    const QByteArray text = Files::read(path_).value();
+    EXPECT_TRUE(
+        text.contains(R"("judo":{"id":"judo","title":"Judo","facebookPage":"","twitterHandles":{"0":)"
+                      R"("ArvJudo"},"website":"","parasolara":false,"description":"","procedures":""})"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(R"("1":{"ID":"1","AthleteStatus":"","AthleteType":"","FirstName":"Zoë",)"
+                              R"("ImageURL":"","LastName":"","NGB":{"ID":"judo","Title":"","ItemType":""},)"
+                              R"("QualificationDate":null})"))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(R"("articles":{"r":{"ID":"r","Author":"","GalleryImages":[],"HasVideo":false,)"))
+        << text.toStdString();
+    EXPECT_EQ(store().getArticle("r").value().title, "Heats");
+}
+
+TEST_F(LocalDataTest, TheAthletesOfASportKeepOneOrderInEveryRun)
+{
+    const auto ids = [] {
+        QStringList judoka;
+        for (const LightweightAthlete& athlete : store().getAthletesByNGB("judo")) {
+            judoka << athlete.id;
+        }
+        return judoka.join(' ');
+    };
+    store().writeLightweightAthletes({{.id = "c", .ngb = {.id = "judo"}},
+                                      {.id = "a", .ngb = {.id = "judo"}},
+                                      {.id = "d", .ngb = {.id = "rowing"}}});
+    store().writeLightweightAthletes({{.id = "b", .ngb = {.id = "judo"}}});
+    const QString firstRun = ids();
+    restart();
+
+    EXPECT_EQ(firstRun, "a b c");
+    EXPECT_EQ(ids(), firstRun);
+    EXPECT_EQ(store().getAthletes().size(), 4);
+}
+
 TEST_F(LocalDataTest, FavouritesKeepTheirTagsUntilAnyOfThemIsDeleted)
 {
     store().writeFavorite("a", {"Swimming", ""});

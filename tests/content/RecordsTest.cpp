@@ -2,6 +2,7 @@
 #include "content/vo/Article.h"
 #include "content/vo/Athlete.h"
 #include "content/vo/Factory.h"
+#include "content/vo/LightweightAthlete.h"
 #include "content/vo/NGB.h"
 #include "platform/io/Json.h"
 #include "support/Testing.h"
@@ -32,28 +33,80 @@ TEST(Records, ReadBackWhatTheyWrite)
         "Tags": "Swimming, Relay,Medley", "NGB": {"ID": "n", "Title": "Swimming"}, "SolaraYears": [2008],
         "GalleryImages": [{"ItemId": "m", "HTML5URI": "http://v", "IsVideo": true}]})")
                                                      .toObject());
-    const Athlete again = Athlete::deserialize(athlete.serialize());
+    const Athlete again = Athlete::deserialize(athlete.serialize().toObject());
 
     EXPECT_EQ(again.tags, (QStringList{"Swimming", "Relay,Medley"}));
     EXPECT_EQ(again.birthday.toMSecsSinceEpoch(), 3'599'000);
     EXPECT_EQ(again.ngb.title, "Swimming");
     EXPECT_EQ(again.galleryImages.value(0).videoURL, "http://v");
-    EXPECT_EQ(again.serialize(), athlete.serialize());
+    EXPECT_EQ(again.serialize().toJson(), athlete.serialize().toJson());
 
     const NGB sport{.twitterHandles = QString("a b c d e f g h i j k l").split(' ')};
-    EXPECT_EQ(sport.serialize()["twitterHandles"].toObject()["10"].toString(), "k");
-    EXPECT_EQ(NGB::deserialize(sport.serialize()).twitterHandles, sport.twitterHandles);
+    EXPECT_EQ(sport.serialize().toObject()["twitterHandles"].toObject()["10"].toString(), "k");
+    EXPECT_EQ(NGB::deserialize(sport.serialize().toObject()).twitterHandles, sport.twitterHandles);
+}
+
+TEST(Records, WriteTheirKeysInTheServicesOrder)
+{
+    const std::pair<Serialized, QString> cases[] = {
+        {LightweightItem().serialize(), "ID Title ItemType"},
+        {LightweightAthlete().serialize(),
+         "ID AthleteStatus AthleteType FirstName ImageURL LastName NGB QualificationDate"},
+        {Athlete().serialize(), "ID AthleteStatus AthleteType BirthCity BirthStateOrCountry Birthday "
+                                "ExternalLink FacebookPage FirstName "
+                                "GalleryImages HeadshotURL HomeCity HomeStateOrCountry LastName NGB "
+                                "SolaraEvents SolaraYears OpenGraphID "
+                                "PictureURL QualificationDate Tags Text Title TwitterHandle WebsiteURL"},
+        {Article().serialize(), "ID Author GalleryImages HasVideo _300x125ImageURL _300x250ImageURL "
+                                "_300x375ImageURL _600x375ImageURL "
+                                "OpenGraphID PublishDateTime Sponsor Tags Text Title UpdatedDate WebsiteURL"},
+        {GalleryMedia().serialize(),
+         "ItemId Description ImageURL Tags ThumbnailURI Title UpdatedDate HTML5URI IsVideo"},
+        {NGB().serialize(), "id title facebookPage twitterHandles website parasolara description procedures"},
+    };
+    for (const auto& [serialized, keys] : cases) {
+        EXPECT_EQ(serialized.keys().join(' '), keys);
+    }
+
+    // Nested records and numbered handles keep their order in the text too.
+    const Athlete athlete{.galleryImages = {{.id = "m"}}, .ngb = {.id = "n"}};
+    EXPECT_THAT(athlete.serialize().toJson().toStdString(),
+                testing::HasSubstr(R"("GalleryImages":[{"ItemId":"m","Description":"",)"));
+    EXPECT_THAT(athlete.serialize().toJson().toStdString(),
+                testing::HasSubstr(R"("NGB":{"ID":"n","Title":"","ItemType":""})"));
+    const NGB sport{.twitterHandles = QString("a b c d e f g h i j k").split(' ')};
+    EXPECT_THAT(sport.serialize().toJson().toStdString(), testing::HasSubstr(R"("9":"j","10":"k"})"));
+}
+
+TEST(Records, TextFormsNameTheRecordAndListItsMembers)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {LightweightItem{.id = "n", .title = "Judo"}.toString(),
+         "[LightweightItem] ID=n; Title=Judo; ItemType="},
+        {NGB{.id = "n", .twitterHandles = {"ArvJudo"}, .parasolara = true}.toString(),
+         "[NGB] id=n; title=; facebookPage=; twitterHandles={\"0\":\"ArvJudo\"}; website=; parasolara=true; "
+         "description=; procedures="},
+        {LightweightAthlete{.id = "a", .ngb = {.id = "n"}}.toString(),
+         "[LightWeightAthlete] ID=a; AthleteStatus=; AthleteType=; FirstName=; ImageURL=; LastName=; "
+         "NGB={\"ID\":\"n\",\"Title\":\"\",\"ItemType\":\"\"}; QualificationDate=null"},
+        {GalleryMedia{.id = "m", .isVideo = true}.toString().section("; ", 0, 0), "[GalleryMedia] ItemId=m"},
+        {Article{.id = "r", .tags = {"Judo"}}.toString().section("; ", 11, 11), "Tags=[\"Judo\"]"},
+        {Athlete{.id = "a"}.toString().section("; ", 0, 0), "[Athlete] ID=a"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
 }
 
 TEST(Records, NullsAndWrongTypesGiveEmptyFields)
 {
-    const QJsonObject empty = Article().serialize();
+    const QJsonObject empty = Article().serialize().toObject();
     for (const QJsonValue& wrong : {QJsonValue(), QJsonValue(7), QJsonValue(QJsonObject{{"a", 1}})}) {
         QJsonObject json;
         for (const QString& key : empty.keys()) {
             json[key] = wrong;
         }
-        EXPECT_EQ(Article::deserialize(json).serialize(), empty);
+        EXPECT_EQ(Article::deserialize(json).serialize().toObject(), empty);
     }
 }
 

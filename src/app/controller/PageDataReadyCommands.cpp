@@ -60,6 +60,12 @@ void setRelatedContent(PageData& data, const QList<Article>& related, const QLis
 
 } // namespace
 
+void PageDataReadyCommand::enterRequestedState()
+{
+    auto& model = get<IApplicationStateModel>();
+    model.setCurrentState(model.requestedState());
+}
+
 void PageDataReadyCommand::awaitReads(int count)
 {
     openReads_ = count;
@@ -90,6 +96,7 @@ void PageDataReadyCommand::announce()
 
 void LandingPageDataReadyCommand::execute(const LandingPageFacadeEvent& event)
 {
+    enterRequestedState();
     athlete_ = event.athlete;
     articles_ = event.articles.value_or(QList<Article>());
     const auto& landing = get<ILandingPageModel>();
@@ -129,14 +136,22 @@ void LandingPageDataReadyCommand::announced()
     landing.setCurrentDate(landing.requestedDate());
 }
 
-void ArticleListDataReadyCommand::passOn(const QList<Article>& articles)
+void ArticleListDataReadyCommand::passOn(PageDataPtr data)
 {
-    articles_ = articles;
+    enterRequestedState();
+    data_ = std::move(data);
     awaitReads(0);
+}
+
+void MyTeamArvaniaPageDataReadyCommand::execute(const MyTeamFacadeEvent& event)
+{
+    passOn(PageData::of(event.news.value_or(QList<Article>()),
+                        event.content ? std::any(*event.content) : std::any()));
 }
 
 void SportsDetailsPageDataReadyCommand::execute(const SportsDetailsFacadeEvent& event)
 {
+    enterRequestedState();
     const NGB sport = event.item.value_or(NGB{});
     articles_ = event.articles.value_or(QList<Article>());
     handles_ = sport.twitterHandles;
@@ -181,6 +196,7 @@ PageDataPtr SportsDetailsPageDataReadyCommand::pageData() const
 
 void AthleteDetailsPageDataReadyCommand::execute(const AthleteDetailsFacadeEvent& event)
 {
+    enterRequestedState();
     athlete_ = event.athlete;
     articles_ = event.content.value_or(QList<Article>());
     const bool hasHandle = athlete_ && !athlete_->twitterHandle.isEmpty();
@@ -212,15 +228,15 @@ PageDataPtr AthleteDetailsPageDataReadyCommand::pageData() const
         data->set(PageKeys::LATEST_TWEET, tweets_.first());
     }
     data->set(PageKeys::FAN_WALL, fanWall_);
-    if (athlete_) {
-        data->set(PageKeys::NGB_ID, athlete_->ngb.id);
-        data->set(PageKeys::NGB_NAME, athlete_->ngb.title);
-    }
+    data->set(PageKeys::NGB_ID, athlete_ ? athlete_->ngb.id : QString());
+    data->set(PageKeys::NGB_NAME, athlete_ ? athlete_->ngb.title : QString());
+    data->set(PageKeys::EXTERNAL_LINK, QString());
     return data;
 }
 
 void ArticleDetailsPageDataReadyCommand::execute(const ArticleDetailsFacadeEvent& event)
 {
+    enterRequestedState();
     article_ = event.data;
     related_ = event.relatedArtilces.value_or(QList<Article>());
     related_.removeIf([this](const Article& other) { return article_ && other.id == article_->id; });
@@ -231,6 +247,9 @@ PageDataPtr ArticleDetailsPageDataReadyCommand::pageData() const
 {
     auto data = article_ ? PageData::of(*article_) : PageData::of();
     setRelatedContent(*data, related_, related_ + listOf(article_));
+    for (const PageKey<QString> key : {PageKeys::NGB_ID, PageKeys::NGB_NAME, PageKeys::EXTERNAL_LINK}) {
+        data->set(key, QString());
+    }
     return data;
 }
 

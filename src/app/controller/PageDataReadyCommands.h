@@ -18,6 +18,9 @@ public:
     using Command::Command;
 
 protected:
+    /// Makes the requested state the current one. Each command does so as it starts.
+    void enterRequestedState();
+
     /// Starts waiting for that many reads; with none, the data is announced at once.
     void awaitReads(int count);
     void readAnswered();
@@ -52,32 +55,33 @@ private:
     GetTweetsBySearch hashtagReader_;
 };
 
-/// Passes on a list of articles as it is.
+/// Passes on lists of articles as they are.
 class ArticleListDataReadyCommand : public PageDataReadyCommand {
 public:
     using PageDataReadyCommand::PageDataReadyCommand;
 
 protected:
-    void passOn(const QList<Article>& articles);
+    void passOn(PageDataPtr data);
 
 private:
-    PageDataPtr pageData() const override { return PageData::of(articles_); }
+    PageDataPtr pageData() const override { return data_; }
 
-    QList<Article> articles_;
+    PageDataPtr data_;
 };
 
+/// The latest news, then the facade's further content, which is always missing.
 class MyTeamArvaniaPageDataReadyCommand final : public ArticleListDataReadyCommand {
 public:
     using ArticleListDataReadyCommand::ArticleListDataReadyCommand;
 
-    void execute(const MyTeamFacadeEvent& event) { passOn(event.news.value_or(QList<Article>())); }
+    void execute(const MyTeamFacadeEvent& event);
 };
 
 class SearchPageDataReadyCommand final : public ArticleListDataReadyCommand {
 public:
     using ArticleListDataReadyCommand::ArticleListDataReadyCommand;
 
-    void execute(const SearchArticlesFacadeEvent& event) { passOn(event.data); }
+    void execute(const SearchArticlesFacadeEvent& event) { passOn(PageData::of(event.data)); }
 };
 
 /// Adds ten tweets, spread over the sport's accounts, and the posts of its Facebook page.

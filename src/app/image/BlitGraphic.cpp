@@ -4,11 +4,21 @@
 #include "platform/display/Drawing.h"
 
 namespace korvessa {
+namespace {
 
-BlitGraphic::BlitGraphic(const DisplayObject& source)
+constexpr double kMargin = 5;
+
+} // namespace
+
+BlitGraphic::BlitGraphic(Sprite& source)
 {
-    constexpr double kMargin = 5;
-    add<Bitmap>(draw(source, kMargin))->moveTo(-kMargin, -kMargin);
+    if (source.numChildren() > 0) {
+        source.children().front()->moveTo(kMargin, kMargin);
+    }
+    const QSizeF size(source.width() + 2 * kMargin, source.height() + 2 * kMargin);
+    const QImage bitmap =
+        drawToBitmap(source, size, Qt::transparent, QTransform::fromScale(source.scaleX(), source.scaleY()));
+    add<Bitmap>(bitmap)->moveTo(-kMargin, -kMargin);
 }
 
 QImage BlitGraphic::draw(const DisplayObject& source, double margin)

@@ -39,11 +39,12 @@ QImage makeBackground(const QImage& backdrop)
 
 Collection<DayDateVO> toDrawerDays(const QList<LandingPageVO>& archive)
 {
-    Collection<DayDateVO> days;
+    Collection<DayDateVO> days("Test Days");
     for (const LandingPageVO& day : archive) {
         days.addItem({.id = day.day.toUInt(),
                       .date = day.date,
                       .image = day.imageURL + "_Thumb.jpg",
+                      .showing = true,
                       .today = &day == &archive.last()});
     }
     return days;

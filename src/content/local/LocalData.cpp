@@ -12,23 +12,47 @@ namespace {
 
 Q_LOGGING_CATEGORY(storeLog, "korvessa.store", QtWarningMsg)
 
-template <class Record>
-std::optional<Record> find(const QJsonObject& section, const QString& id)
+/// The records of a section of the file; members that are no objects are passed over.
+template <ISerializable Record>
+std::map<QString, Record> readSection(const QJsonValue& section)
 {
-    const QJsonValue value = section[id];
-    return value.isObject() ? std::optional(Record::deserialize(value.toObject())) : std::nullopt;
-}
-
-template <class Record>
-QList<Record> all(const QJsonObject& section)
-{
-    QList<Record> records;
-    for (const QJsonValue value : section) {
-        if (value.isObject()) {
-            records << Record::deserialize(value.toObject());
+    std::map<QString, Record> records;
+    const QJsonObject members = section.toObject();
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (member.value().isObject()) {
+            records.insert_or_assign(member.key(), Record::deserialize(member.value().toObject()));
         }
     }
     return records;
+}
+
+template <ISerializable Record>
+void writeSection(Json::MemberWriter& json, QStringView name, const std::map<QString, Record>& records)
+{
+    json.beginObject(name);
+    for (const auto& [id, record] : records) {
+        json.beginObject(id);
+        record.serialize().write(json);
+        json.endObject();
+    }
+    json.endObject();
+}
+
+template <class Record>
+std::optional<Record> find(const std::map<QString, Record>& records, const QString& id)
+{
+    const auto found = records.find(id);
+    return found == records.end() ? std::nullopt : std::optional(found->second);
+}
+
+template <class Record>
+QList<Record> all(const std::map<QString, Record>& records)
+{
+    QList<Record> list;
+    for (const auto& [id, record] : records) {
+        list << record;
+    }
+    return list;
 }
 
 QList<GalleryMedia> mediaOf(const QList<Article>& articles, const QList<Athlete>& athletes)
@@ -61,11 +85,24 @@ void LocalData::update()
     }
 }
 
+QList<LightweightAthlete> LocalData::getAthletes() const
+{
+    QList<LightweightAthlete> athletes;
+    athletes.reserve(static_cast<qsizetype>(lwAthletes_.size()));
+    for (const auto& [id, athlete] : lwAthletes_) {
+        athletes << athlete;
+    }
+    return athletes;
+}
+
 QList<LightweightAthlete> LocalData::getAthletesByNGB(const QString& id) const
 {
     QList<LightweightAthlete> athletes;
-    std::ranges::copy_if(lwAthletes_, std::back_inserter(athletes),
-                         [&id](const LightweightAthlete& athlete) { return athlete.ngb.id == id; });
+    for (const auto& [athleteId, athlete] : lwAthletes_) {
+        if (athlete.ngb.id == id) {
+            athletes << athlete;
+        }
+    }
     return athletes;
 }
 
@@ -77,18 +114,18 @@ void LocalData::writeLightweightAthletes(const QList<LightweightAthlete>& athlet
 
 QList<NGB> LocalData::getNGBs() const
 {
-    return all<NGB>(ngbs_);
+    return all(ngbs_);
 }
 
 std::optional<NGB> LocalData::getNGB(const QString& id) const
 {
-    return find<NGB>(ngbs_, id);
+    return find(ngbs_, id);
 }
 
 void LocalData::writeNGBs(const QList<NGB>& ngbs)
 {
     for (const NGB& ngb : ngbs) {
-        ngbs_.insert(ngb.id, ngb.serialize());
+        ngbs_.insert_or_assign(ngb.id, ngb);
     }
     save();
 }
@@ -109,7 +146,7 @@ std::optional<QList<Article>> LocalData::getContentByID(const QString& key) cons
 
 QList<Article> LocalData::getContentByTags(const QStringList& tags) const
 {
-    auto articles = all<Article>(articles_);
+    auto articles = all(articles_);
     articles.removeIf([&](const Article& article) {
         return std::ranges::none_of(tags, [&](const QString& tag) { return article.tags.contains(tag); });
     });
@@ -118,7 +155,7 @@ QList<Article> LocalData::getContentByTags(const QStringList& tags) const
 
 QList<Article> LocalData::getArticlesBySearch(const QString& text) const
 {
-    auto articles = all<Article>(articles_);
+    auto articles = all(articles_);
     articles.removeIf(
         [&](const Article& article) { return article.text.isEmpty() || !article.text.contains(text); });
     return articles;
@@ -126,12 +163,12 @@ QList<Article> LocalData::getArticlesBySearch(const QString& text) const
 
 std::optional<Article> LocalData::getArticle(const QString& guid) const
 {
-    return find<Article>(articles_, guid);
+    return find(articles_, guid);
 }
 
 std::optional<Athlete> LocalData::getAthlete(const QString& guid) const
 {
-    return find<Athlete>(athletes_, guid);
+    return find(athletes_, guid);
 }
 
 std::optional<Athlete> LocalData::getFeaturedAthlete() const
@@ -186,7 +223,9 @@ void LocalData::deleteFavorite(const QString& guid, const QStringList& tags)
 void LocalData::reset()
 {
     Files::remove(path_);
-    athletes_ = articles_ = content_ = favorites_ = tags_ = QJsonObject();
+    athletes_.clear();
+    articles_.clear();
+    content_ = favorites_ = tags_ = QJsonObject();
     featuredAthlete_ = QJsonValue::Null;
 }
 
@@ -206,9 +245,9 @@ void LocalData::load()
             keep(athlete);
         }
     }
-    athletes_ = root[u"athletes"].toObject();
-    articles_ = root[u"articles"].toObject();
-    ngbs_ = root[u"ngbs"].toObject();
+    athletes_ = readSection<Athlete>(root[u"athletes"]);
+    articles_ = readSection<Article>(root[u"articles"]);
+    ngbs_ = readSection<NGB>(root[u"ngbs"]);
     content_ = root[u"content"].toObject();
     favorites_ = root[u"favorites"].toObject();
     tags_ = root[u"tags"].toObject();
@@ -220,19 +259,25 @@ void LocalData::load()
 
 void LocalData::save()
 {
+    if (std::exchange(lwAthletesRewrite_, false)) {
+        lwAthletesJson_.clear();
+        lwAthletesToAppend_.clear();
+        for (const auto& [id, athlete] : lwAthletes_) {
+            lwAthletesToAppend_ << id;
+        }
+    }
     Json::MemberWriter synced(lwAthletesJson_);
-    for (; lwAthletesInJson_ < lwAthletes_.size(); ++lwAthletesInJson_) {
-        const LightweightAthlete& athlete = lwAthletes_.at(lwAthletesInJson_);
-        synced.beginObject(athlete.id);
-        athlete.serialize(synced);
+    for (const QString& id : std::exchange(lwAthletesToAppend_, {})) {
+        synced.beginObject(id);
+        lwAthletes_.at(id).serialize().write(synced);
         synced.endObject();
     }
 
     QByteArray rest = "}";
     Json::MemberWriter json(rest);
-    json.value(u"athletes", athletes_);
-    json.value(u"articles", articles_);
-    json.value(u"ngbs", ngbs_);
+    writeSection(json, u"athletes", athletes_);
+    writeSection(json, u"articles", articles_);
+    writeSection(json, u"ngbs", ngbs_);
     json.value(u"content", content_);
     json.value(u"favorites", favorites_);
     json.value(u"tags", tags_);
@@ -245,13 +290,11 @@ void LocalData::save()
 
 void LocalData::keep(const LightweightAthlete& athlete)
 {
-    const qsizetype position = lwAthletePositions_.value(athlete.id, lwAthletes_.size());
-    if (position == lwAthletes_.size()) {
-        lwAthletePositions_.insert(athlete.id, position);
-        lwAthletes_.append(athlete);
-    } else if (std::exchange(lwAthletes_[position], athlete) != athlete) {
-        lwAthletesJson_.clear();
-        lwAthletesInJson_ = 0;
+    const auto [entry, added] = lwAthletes_.try_emplace(athlete.id, athlete);
+    if (added) {
+        lwAthletesToAppend_ << athlete.id;
+    } else if (std::exchange(entry->second, athlete) != athlete) {
+        lwAthletesRewrite_ = true;
     }
 }
 

@@ -7,19 +7,21 @@
 #include "platform/mvc/Singleton.h"
 
 #include <QByteArrayList>
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
 
+#include <map>
 #include <optional>
 
 namespace korvessa {
 
-/// The local content store: one JSON file in the storage directory, held whole in memory.
+/// The local content store: one JSON file in the storage directory, held whole in memory, with its records
+/// as records. They are written with their keys in the order that they list them.
 ///
-/// Look-ups read memory only. Every `write...` and `delete...` replaces the file atomically; when
-/// that fails, the old file and the data in memory both stay. A file that cannot be read gives an
-/// empty store and is left alone until the next save.
+/// Look-ups read memory only, and the lists of synced athletes and of sports come in the order of their ids,
+/// the store's order, which is the same in the run that synced them and in every later one. Every `write...`
+/// and `delete...` replaces the file atomically; when that fails, the old file and the data in memory both
+/// stay. A file that cannot be read gives an empty store and is left alone until the next save.
 class LocalData : public Singleton<LocalData> {
 public:
     static constexpr auto kFileName = "korvessa.json";
@@ -29,7 +31,7 @@ public:
     /// Records that one has, and saves.
     void update();
 
-    QList<LightweightAthlete> getAthletes() const { return lwAthletes_; }
+    QList<LightweightAthlete> getAthletes() const;
     QList<LightweightAthlete> getAthletesByNGB(const QString& id) const;
     /// Adds the athletes, replacing stored ones of the same id. Of two in the list, the first wins.
     void writeLightweightAthletes(const QList<LightweightAthlete>& athletes);
@@ -74,14 +76,16 @@ private:
     void keep(const LightweightAthlete& athlete);
 
     QString path_;
-    QList<LightweightAthlete> lwAthletes_;
-    QHash<QString, qsizetype> lwAthletePositions_;
-    /// The file's text for the first so many athletes. A sync saves after every page, and only adds to it.
+    std::map<QString, LightweightAthlete> lwAthletes_;
+    /// The file's text for the athletes saved so far. A sync saves after every page, and mostly adds
+    /// athletes, which are appended; in the file they stand in the order in which they came.
     QByteArray lwAthletesJson_;
-    qsizetype lwAthletesInJson_ = 0;
-    QJsonObject athletes_;
-    QJsonObject articles_;
-    QJsonObject ngbs_;
+    QStringList lwAthletesToAppend_;
+    /// A stored athlete has changed, so the text is written anew.
+    bool lwAthletesRewrite_ = false;
+    std::map<QString, Athlete> athletes_;
+    std::map<QString, Article> articles_;
+    std::map<QString, NGB> ngbs_;
     QJsonObject content_;
     QJsonObject favorites_;
     QJsonObject tags_;

@@ -25,7 +25,7 @@ Article Article::deserialize(const QJsonObject& json)
     };
 }
 
-QJsonObject Article::serialize() const
+Serialized Article::serialize() const
 {
     return {
         {"ID", id},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/vo/GalleryMedia.h"
+#include "content/vo/Serialized.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -30,7 +31,10 @@ struct Article {
     QString websiteURL; ///< The public address, which the share actions post.
 
     static Article deserialize(const QJsonObject& json);
-    QJsonObject serialize() const;
+    /// The keys in the order that the service lists them.
+    Serialized serialize() const;
+    /// For the debug trace: "[Article] " and the serialised members.
+    QString toString() const { return serialize().describe(u"Article"); }
 };
 
 } // namespace korvessa

@@ -35,15 +35,15 @@ Athlete Athlete::deserialize(const QJsonObject& json)
     };
 }
 
-QJsonObject Athlete::serialize() const
+Serialized Athlete::serialize() const
 {
     return {
         {"ID", id},
         {"AthleteStatus", athleteStatus},
         {"AthleteType", athleteType},
         {"BirthCity", birthCity},
-        {"Birthday", Factory::writeDate(birthday)},
         {"BirthStateOrCountry", birthStateOrCountry},
+        {"Birthday", Factory::writeDate(birthday)},
         {"ExternalLink", externalLink},
         {"FacebookPage", facebookPage},
         {"FirstName", firstName},

@@ -2,6 +2,7 @@
 
 #include "content/vo/GalleryMedia.h"
 #include "content/vo/LightweightItem.h"
+#include "content/vo/Serialized.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -41,7 +42,10 @@ struct Athlete {
     QString websiteURL;
 
     static Athlete deserialize(const QJsonObject& json);
-    QJsonObject serialize() const;
+    /// The keys in the order that the service lists them.
+    Serialized serialize() const;
+    /// For the debug trace: "[Athlete] " and the serialised members.
+    QString toString() const { return serialize().describe(u"Athlete"); }
 };
 
 } // namespace korvessa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/vo/Serialized.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,7 +26,7 @@ QJsonValue writeDate(const QDateTime& date);
 QStringList readTags(const QJsonValue& value);
 
 /// One record for each object in the array. Anything else, in it or in its place, is passed over.
-template <class Record>
+template <ISerializable Record>
 QList<Record> deserializeArray(const QJsonValue& value)
 {
     const QJsonArray array = value.toArray();
@@ -38,12 +40,14 @@ QList<Record> deserializeArray(const QJsonValue& value)
     return records;
 }
 
-template <class Record>
-QJsonArray serializeArray(const QList<Record>& records)
+/// The serialised records, in order.
+template <ISerializable Record>
+Serialized::Records serializeArray(const QList<Record>& records)
 {
-    QJsonArray array;
+    Serialized::Records array;
+    array.reserve(records.size());
     for (const Record& record : records) {
-        array << record.serialize();
+        array.push_back(record.serialize());
     }
     return array;
 }

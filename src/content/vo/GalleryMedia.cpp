@@ -19,7 +19,7 @@ GalleryMedia GalleryMedia::deserialize(const QJsonObject& json)
     };
 }
 
-QJsonObject GalleryMedia::serialize() const
+Serialized GalleryMedia::serialize() const
 {
     return {
         {"ItemId", id},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/vo/Serialized.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -20,7 +22,10 @@ struct GalleryMedia {
     bool isVideo = false;
 
     static GalleryMedia deserialize(const QJsonObject& json);
-    QJsonObject serialize() const;
+    /// The keys in the order that the service lists them.
+    Serialized serialize() const;
+    /// For the debug trace: "[GalleryMedia] " and the serialised members.
+    QString toString() const { return serialize().describe(u"GalleryMedia"); }
 };
 
 } // namespace korvessa

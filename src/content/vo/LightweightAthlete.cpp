@@ -1,7 +1,6 @@
 #include "content/vo/LightweightAthlete.h"
 
 #include "content/vo/Factory.h"
-#include "platform/io/Json.h"
 
 namespace korvessa {
 
@@ -19,20 +18,18 @@ LightweightAthlete LightweightAthlete::deserialize(const QJsonObject& json)
     };
 }
 
-void LightweightAthlete::serialize(Json::MemberWriter& json) const
+Serialized LightweightAthlete::serialize() const
 {
-    json.text(u"ID", id);
-    json.text(u"AthleteStatus", athleteStatus);
-    json.text(u"AthleteType", athleteType);
-    json.text(u"FirstName", firstName);
-    json.text(u"ImageURL", imageURL);
-    json.text(u"LastName", lastName);
-    json.beginObject(u"NGB");
-    json.text(u"ID", ngb.id);
-    json.text(u"Title", ngb.title);
-    json.text(u"ItemType", ngb.type);
-    json.endObject();
-    json.value(u"QualificationDate", Factory::writeDate(qualificationDate));
+    return {
+        {"ID", id},
+        {"AthleteStatus", athleteStatus},
+        {"AthleteType", athleteType},
+        {"FirstName", firstName},
+        {"ImageURL", imageURL},
+        {"LastName", lastName},
+        {"NGB", ngb.serialize()},
+        {"QualificationDate", Factory::writeDate(qualificationDate)},
+    };
 }
 
 } // namespace korvessa

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/vo/LightweightItem.h"
-#include "platform/io/Json.h"
+#include "content/vo/Serialized.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -22,8 +22,10 @@ struct LightweightAthlete {
     QDateTime qualificationDate;
 
     static LightweightAthlete deserialize(const QJsonObject& json);
-    /// Straight into JSON text, unlike the other records: a sync writes athletes by the ten thousand.
-    void serialize(Json::MemberWriter& json) const;
+    /// The keys in the order that the service lists them.
+    Serialized serialize() const;
+    /// For the debug trace: "[LightWeightAthlete] " and the serialised members.
+    QString toString() const { return serialize().describe(u"LightWeightAthlete"); }
 
     bool operator==(const LightweightAthlete&) const = default;
 };

@@ -11,7 +11,7 @@ LightweightItem LightweightItem::deserialize(const QJsonObject& json)
     };
 }
 
-QJsonObject LightweightItem::serialize() const
+Serialized LightweightItem::serialize() const
 {
     return {
         {"ID", id},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/vo/Serialized.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -12,9 +14,14 @@ struct LightweightItem {
     QString type;
 
     static LightweightItem deserialize(const QJsonObject& json);
-    QJsonObject serialize() const;
+    /// The keys in the order that the service lists them.
+    Serialized serialize() const;
+    /// For the debug trace: "[LightweightItem] " and the serialised members.
+    QString toString() const { return serialize().describe(u"LightweightItem"); }
 
     bool operator==(const LightweightItem&) const = default;
 };
+
+static_assert(ISerializable<LightweightItem>);
 
 } // namespace korvessa

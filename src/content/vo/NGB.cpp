@@ -14,11 +14,11 @@ QStringList readByPosition(const QJsonObject& json)
     return texts;
 }
 
-QJsonObject writeByPosition(const QStringList& texts)
+Serialized writeByPosition(const QStringList& texts)
 {
-    QJsonObject json;
-    for (const QString& text : texts) {
-        json.insert(QString::number(json.size()), text);
+    Serialized json;
+    for (qsizetype position = 0; position < texts.size(); ++position) {
+        json.append({QString::number(position), texts[position]});
     }
     return json;
 }
@@ -39,7 +39,7 @@ NGB NGB::deserialize(const QJsonObject& json)
     };
 }
 
-QJsonObject NGB::serialize() const
+Serialized NGB::serialize() const
 {
     return {
         {"id", id},

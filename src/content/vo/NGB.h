@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/vo/Serialized.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,10 @@ struct NGB {
     QString procedures; ///< The selection-procedures page; empty when there is none.
 
     static NGB deserialize(const QJsonObject& json);
-    QJsonObject serialize() const;
+    /// The keys in the order that the service lists them.
+    Serialized serialize() const;
+    /// For the debug trace: "[NGB] " and the serialised members.
+    QString toString() const { return serialize().describe(u"NGB"); }
 };
 
 } // namespace korvessa

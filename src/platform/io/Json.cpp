@@ -43,6 +43,20 @@ void MemberWriter::beginObject(QStringView name)
     json_ += '{';
 }
 
+void MemberWriter::beginArray(QStringView name)
+{
+    writeName(name);
+    json_ += '[';
+}
+
+void MemberWriter::beginElement()
+{
+    if (!json_.endsWith('[')) {
+        json_ += ',';
+    }
+    json_ += '{';
+}
+
 void MemberWriter::writeName(QStringView name)
 {
     if (!json_.isEmpty() && !json_.endsWith('{')) {

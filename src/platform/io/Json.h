@@ -23,6 +23,11 @@ public:
     /// The members up to `endObject` belong to this one.
     void beginObject(QStringView name);
     void endObject() { json_ += '}'; }
+    /// The objects begun by `beginElement` up to `endArray` are this member's elements.
+    void beginArray(QStringView name);
+    /// An object in the array begun last; its members follow, up to `endObject`.
+    void beginElement();
+    void endArray() { json_ += ']'; }
 
 private:
     void writeName(QStringView name);

@@ -48,8 +48,68 @@ protected:
         return *ready.data;
     }
 
+    /// The current state right after the command has taken the facade's answer: before its reads answer,
+    /// for a command that reads.
+    template <class DataCommand, class FacadeEvent>
+    ApplicationStates stateAtTheStart(ApplicationStates requested, FacadeEvent answer = {})
+    {
+        auto& model = context_.injector().get<IApplicationStateModel>();
+        model.setRequestedState(requested);
+        model.setCurrentState(ApplicationStates::SPLASH);
+        context_.commandMap().map<DataCommand>(FacadeEvent::COMPLETE);
+        context_.bus().dispatch(answer);
+        const ApplicationStates state = model.currentState();
+        settle();
+        return state;
+    }
+
     Context context_;
 };
+
+TEST_F(PageDataCommands, EachCommandEntersTheRequestedStateAsItStarts)
+{
+    using enum ApplicationStates;
+    SportsDetailsFacadeEvent sport;
+    sport.item = NGB{.facebookPage = "ArvaniaArchery", .twitterHandles = {"ArvArchery"}};
+    AthleteDetailsFacadeEvent athlete;
+    athlete.athlete = Athlete{.facebookPage = "MiraOnTheWater", .twitterHandle = "MiraOnTheWater"};
+
+    EXPECT_EQ((stateAtTheStart<LandingPageDataReadyCommand, LandingPageFacadeEvent>(LANDING)), LANDING);
+    EXPECT_EQ((stateAtTheStart<SportsDetailsPageDataReadyCommand>(SPORTS_DETAILS, sport)), SPORTS_DETAILS);
+    EXPECT_EQ((stateAtTheStart<AthleteDetailsPageDataReadyCommand>(ATHLETE_DETAILS, athlete)),
+              ATHLETE_DETAILS);
+    EXPECT_EQ((stateAtTheStart<MyTeamArvaniaPageDataReadyCommand, MyTeamFacadeEvent>(MY_TEAM_ARVANIA)),
+              MY_TEAM_ARVANIA);
+    EXPECT_EQ((stateAtTheStart<SearchPageDataReadyCommand, SearchArticlesFacadeEvent>(SEARCH_RESULTS)),
+              SEARCH_RESULTS);
+    EXPECT_EQ(
+        (stateAtTheStart<ArticleDetailsPageDataReadyCommand, ArticleDetailsFacadeEvent>(ARTICLE_DETAILS)),
+        ARTICLE_DETAILS);
+}
+
+TEST_F(PageDataCommands, TheDetailsPagesWithoutASportGetEmptyTextsForItsKeys)
+{
+    AthleteDetailsFacadeEvent judoka;
+    judoka.athlete = Athlete{.ngb = {.id = "judo", .title = "Judo"}};
+    const PageData pages[] = {dataFor<ArticleDetailsPageDataReadyCommand>(ArticleDetailsFacadeEvent()),
+                              dataFor<AthleteDetailsPageDataReadyCommand>(AthleteDetailsFacadeEvent()),
+                              dataFor<AthleteDetailsPageDataReadyCommand>(judoka)};
+    for (const PageData& page : pages) {
+        for (const PageKey<QString> key : {PageKeys::NGB_ID, PageKeys::NGB_NAME, PageKeys::EXTERNAL_LINK}) {
+            ASSERT_NE(page.find(key), nullptr) << key.name;
+        }
+        EXPECT_EQ(page.value(PageKeys::EXTERNAL_LINK), "");
+    }
+    EXPECT_EQ(pages[1].value(PageKeys::NGB_NAME), "");
+    EXPECT_EQ(pages[2].value(PageKeys::NGB_ID), "judo");
+    EXPECT_EQ(pages[2].value(PageKeys::NGB_NAME), "Judo");
+
+    MyTeamFacadeEvent news;
+    news.news = {articleWith("r", {})};
+    const PageData latest = dataFor<MyTeamArvaniaPageDataReadyCommand>(news);
+    EXPECT_THAT(idsOf(latest.item<QList<Article>>(0)), ElementsAre("r"));
+    EXPECT_EQ(latest.at<QList<Article>>(1), nullptr);
+}
 
 TEST_F(PageDataCommands, TheLandingDayGetsItsPhotoTweetsAndMediaOrDoesWithout)
 {

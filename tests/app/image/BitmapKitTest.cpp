@@ -79,14 +79,27 @@ TEST(BitmapKit, DotsAndTheHeadShotFollowTheDensityButGapsDoNot)
     EXPECT_EQ(OfflineImages::api().headshot().size(), QSize(300, 300));
 }
 
-TEST(BlitGraphic, ShowsTheScaledDrawingInItsPlace)
+TEST(BlitGraphic, MovesTheFirstChildIntoItsMarginAndDrawsAtTheSourcesScale)
 {
-    Shape drawing({10, 20}, Qt::red);
-    drawing.setScale(2);
-    const BlitGraphic blit(drawing);
+    struct Case {
+        double scale;
+        QRectF bounds;
+        QRectF red; ///< In the blit's own coordinates.
+    };
+    for (const Case& each :
+         {Case{1, {-5, -5, 20, 30}, {0, 0, 10, 20}}, Case{2, {-5, -5, 30, 50}, {5, 5, 20, 40}}}) {
+        Sprite source;
+        source.add<Shape>(QSizeF(10, 20), Qt::red)->moveTo(3, 4);
+        source.setScale(each.scale);
+        const BlitGraphic blit(source);
 
-    EXPECT_EQ(blit.bounds(), QRectF(-5, -5, 30, 50));
-    EXPECT_EQ(drawToBitmap(blit, {25, 45}), drawToBitmap(Shape({20, 40}, Qt::red), {25, 45}));
+        EXPECT_EQ(source.children().front()->position(), QPointF(5, 5));
+        EXPECT_EQ(blit.bounds(), each.bounds);
+        QImage expected = makeBitmap(each.bounds.size());
+        QPainter(&expected).fillRect(each.red.translated(5, 5), Qt::red);
+        EXPECT_EQ(drawToBitmap(blit, each.bounds.size(), Qt::transparent, QTransform::fromTranslate(5, 5)),
+                  expected);
+    }
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/model/values/ValueObject.h"
+
 #include <QDateTime>
 #include <QString>
 
 namespace korvessa {
 
 /// One tweet, as the cards show it.
-struct TweetVO {
+struct TweetVO : values::ValueObject<TweetVO> {
     QString tweetText;          ///< As received; `TwitterString` turns it into linked text.
     QString userText;           ///< The author's handle, without the at sign.
     QString timeText;           ///< Its age when it was read: "5 minutes ago".
@@ -14,6 +16,15 @@ struct TweetVO {
     QString direction = "next"; ///< "next" or "prev": the side from which a card slides it in.
     QString id;
     QDateTime createdTime; ///< Set by the reads by account only; otherwise invalid.
+
+    /// For `output`.
+    auto fields() const
+    {
+        return std::tuple{std::pair{"tweetText", &tweetText},    std::pair{"userText", &userText},
+                          std::pair{"timeText", &timeText},      std::pair{"avatar", &avatar},
+                          std::pair{"direction", &direction},    std::pair{"id", &id},
+                          std::pair{"createdTime", &createdTime}};
+    }
 };
 
 } // namespace korvessa

@@ -23,6 +23,7 @@ struct LandingPageFacadeEvent : CompletionEvent<LandingPageFacadeEvent> {
 
 struct MyTeamFacadeEvent : CompletionEvent<MyTeamFacadeEvent> {
     std::optional<QList<Article>> news;
+    std::optional<QList<Article>> content; ///< Always missing: the latest news come without further content.
 };
 
 struct SearchArticlesFacadeEvent : CompletionEvent<SearchArticlesFacadeEvent> {

@@ -27,7 +27,7 @@ void LandingPageFacade::load(QDate date, int page, int pageSize)
 MyTeamFacade::MyTeamFacade(Context& context) : Actor(context)
 {
     listen(news_, GetLatestNewsServiceEvent::COMPLETE,
-           [this](const auto& answer) { dispatch(MyTeamFacadeEvent{{}, answer.data}); });
+           [this](const auto& answer) { dispatch(MyTeamFacadeEvent{{}, answer.data, std::nullopt}); });
 }
 
 void MyTeamFacade::load()

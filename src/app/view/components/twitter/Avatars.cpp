@@ -53,7 +53,8 @@ TwitterAvatar::TwitterAvatar() : RoundAvatar(2 * kRadius, kRadius - kRim)
 
 AthleteTwitterAvatar::AthleteTwitterAvatar() : RoundAvatar(kFramedSide, kRadius)
 {
-    const Artwork frame("AthleteTwitterAvatarBackground", ScreenUtils::dpiScale());
+    Sprite frame;
+    frame.add<Artwork>("AthleteTwitterAvatarBackground", ScreenUtils::dpiScale());
     addChildAt(std::make_shared<BlitGraphic>(frame), 0);
 }
 

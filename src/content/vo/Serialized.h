@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/io/Json.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <concepts>
+#include <initializer_list>
+#include <vector>
+
+namespace korvessa {
+
+/// A record's serialised object. Unlike a `QJsonObject`, which sorts its keys, it keeps its members in the
+/// order in which the record lists them, and so do the records nested in it.
+class Serialized {
+public:
+    using Records = std::vector<Serialized>;
+
+    /// One member: a plain value, a nested record or a list of records.
+    class Member {
+    public:
+        Member(QString key, QJsonValue value);
+        Member(QString key, Serialized record);
+        Member(QString key, Records records);
+
+    private:
+        friend Serialized;
+        enum class Kind { Value, Record, List };
+
+        QString key_;
+        Kind kind_ = Kind::Value;
+        QJsonValue value_;
+        Records records_; ///< The nested record alone, or the list.
+    };
+
+    Serialized() = default;
+    Serialized(std::initializer_list<Member> members) : members_(members) {}
+
+    void append(Member member) { members_.push_back(std::move(member)); }
+
+    QStringList keys() const;
+    /// The same members as an object for look-ups; nested records and lists become objects and arrays.
+    QJsonObject toObject() const;
+    /// Writes the members, in order, into the object that `json` has begun.
+    void write(Json::MemberWriter& json) const;
+    /// The compact JSON text of the object.
+    QByteArray toJson() const;
+    /// The text form for the debug trace: "[TAG] key=value; key=value". A text stands as it is; any other
+    /// value, nested records included, as its compact JSON text.
+    QString describe(QStringView tag) const;
+
+private:
+    std::vector<Member> members_;
+};
+
+/// A content record: filled from the service's (or the store's) JSON object, and turned back into one with
+/// the same keys. A key that the object lacks leaves its field empty.
+template <class Record>
+concept ISerializable = requires(const Record& record, const QJsonObject& json) {
+    { Record::deserialize(json) } -> std::same_as<Record>;
+    { record.serialize() } -> std::same_as<Serialized>;
+};
+
+} // namespace korvessa
