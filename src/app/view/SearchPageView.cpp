@@ -34,6 +34,7 @@ SearchPageView::SearchPageView(const QString& header)
     searchButton_->setScale(ScreenUtils::dpiScale());
     input_->setBlendMode(BlendMode::Multiply);
     input_->setAutoCorrect(true);
+    input_->setReturnKeyLabel(ReturnKeyLabel::Done);
     input_->setFontFamily("Arial");
     input_->setFontSize(wholeDp(kFontSize));
     input_->setWidth(box_->iconX() - kInputInset);
