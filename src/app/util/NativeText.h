@@ -32,7 +32,8 @@ public:
     void setText(const QString& text);
     QString plainText() const override { return text(); }
 
-    /// Fractions are cut.
+    /// The width that the page gives, fractions cut. The border's line may reach a little beyond it.
+    int width() const { return width_; }
     void setWidth(double width) override;
     /// Does nothing: the height follows from the font, the number of lines and the border.
     void setHeight(double) override {}

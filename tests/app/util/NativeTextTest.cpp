@@ -49,6 +49,7 @@ TEST_P(NativeTextTest, IsSizedByItsFontLinesAndBorder)
         input->setBorderColor(Qt::red);
         input->setBorderCornerSize(8);
         input->setHeight(500);
+        EXPECT_EQ(input->width(), 200);
         EXPECT_EQ(input->height(), static_cast<int>(line * lines + 2 * border + 4));
         EXPECT_EQ(input->viewPort(), QRect(50 + border, 100 + border, qRound(200 - 2.5 * border),
                                            qRound((2 * line - 18) * lines)));
