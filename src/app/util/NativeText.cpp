@@ -3,6 +3,7 @@
 #include "app/util/Palette.h"
 #include "platform/controls/CoverWatch.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
 #include "platform/text/TextField.h"
 
 #include <QPainter>
@@ -223,6 +224,7 @@ void NativeText::freeze()
         Shape border;
         drawBorder(border);
         QPainter painter(&picture);
+        useQuality(painter, Quality::High);
         painter.translate(fromPort);
         border.render(painter, picture.rect());
     }

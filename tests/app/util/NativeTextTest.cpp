@@ -56,6 +56,13 @@ TEST_P(NativeTextTest, IsSizedByItsFontLinesAndBorder)
         // The outline's left edge, half way down.
         const QPoint edge(50, 100 + input->height() / 2);
         EXPECT_EQ(driver.screenshot().pixelColor(edge) == Qt::red, border > 0);
+
+        // The picture takes in what of the border lies over the view port: here its right edge.
+        input->freeze();
+        const QImage picture = pictures().back()->image();
+        const QColor rim = picture.pixelColor(picture.width() - 1, picture.height() / 2);
+        EXPECT_EQ(rim.alpha() > 0 && rim.red() > rim.green(), border > 0);
+        input->unfreeze();
     }
 }
 
