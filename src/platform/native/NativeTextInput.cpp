@@ -146,6 +146,9 @@ protected:
             const auto& mouse = static_cast<const QMouseEvent&>(*event);
             const QRect lines = viewport()->geometry();
             const QPoint point = mouse.position().toPoint();
+            if (lines.contains(point)) {
+                return EditorWidget::event(event); // passed up from the view port
+            }
             const QPoint inside(std::clamp(point.x(), lines.left(), lines.right()),
                                 std::clamp(point.y(), lines.top(), lines.bottom()));
             QMouseEvent moved(type, inside - lines.topLeft(), mouse.globalPosition(), mouse.button(),
