@@ -39,6 +39,7 @@ void VLTTextField::setText(TextField& field, const QString& html)
 {
     field.setStyleSheet(VLTStyleManager::getInstance().styleSheet());
     field.setHtmlText(html);
+    field.setCacheAsBitmap(true);
 }
 
 std::shared_ptr<TextField> VLTTextField::create(const QString& html, const TextFieldOptions& options)

@@ -28,7 +28,11 @@ struct TextFieldOptions {
     double width = 300; ///< with 0 the field keeps the size it has
     double height = 30;
     bool condenseWhite = true;
+    /// The platform's fields never scroll their text by the wheel, nor let it be selected: these two say so
+    /// at the call, and only false is honoured.
+    bool mouseWheelEnabled = false;
     bool mouseEnabled = false; ///< lets links be tapped
+    bool selectable = false;
     bool multiline = false;
     bool wordWrap = false;
 
@@ -44,7 +48,8 @@ namespace VLTTextField {
 
 void initTextField(TextField& field, const TextFieldOptions& options = {});
 
-/// Also gives the field the style sheet, in case that was loaded after the field was set up.
+/// Also gives the field the style sheet, in case that was loaded after the field was set up, and keeps the
+/// field as a bitmap.
 void setText(TextField& field, const QString& html);
 
 /// A new field, set up and filled.

@@ -15,6 +15,9 @@ public:
     void setPreviousState(ApplicationStates state) override { previousState_ = state; }
     std::optional<ApplicationStates> previousState() const override { return previousState_; }
 
+    PageDataPtr previousStateData() const override { return previousStateData_; }
+    void setPreviousStateData(PageDataPtr data) override { previousStateData_ = std::move(data); }
+
     void setRequestedTransition(NavigationTransitionTypes transition) override { transition_ = transition; }
     NavigationTransitionTypes requestedTransition() const override { return transition_; }
 
@@ -38,6 +41,7 @@ private:
     ApplicationStates requestedState_ = ApplicationStates::SPLASH;
     ApplicationStates currentState_ = ApplicationStates::SPLASH;
     std::optional<ApplicationStates> previousState_;
+    PageDataPtr previousStateData_;
     NavigationTransitionTypes transition_ = NavigationTransitionTypes::REPLACE;
     bool hasPreloader_ = false;
     std::vector<RequestedPageData> stack_;

@@ -7,6 +7,8 @@ void QNXScroller::init(Sprite& parent, int childIndex)
     applyViewPort();
     resumeScrolling();
     parent.addChildAt(pane_, childIndex);
+    pane_->setTouchEnabled(true);
+    pane_->setVisible(true);
 }
 
 void QNXScroller::destroy()
@@ -14,13 +16,22 @@ void QNXScroller::destroy()
     pauseScrolling();
     pane_->removeFromParent();
     removeContent();
+    pane_->setTouchEnabled(false);
+    pane_->setVisible(false);
     scrollX = scrollY = 0;
 }
 
 void QNXScroller::setContent(DisplayObjectPtr content)
 {
-    pane_->setContent(std::move(content));
+    content_ = std::move(content);
+    pane_->setContent(content_);
     update();
+}
+
+void QNXScroller::removeContent()
+{
+    content_ = nullptr;
+    pane_->setContent(nullptr);
 }
 
 void QNXScroller::update(bool keepPaused)
@@ -42,7 +53,11 @@ void QNXScroller::resumeScrolling()
     relays_.clear();
     for (const auto type : {ScrollEvent::SCROLL_BEGIN, ScrollEvent::SCROLL_MOVE, ScrollEvent::SCROLL_END}) {
         relays_ += pane_->on(type, [this](const ScrollEvent& event) {
-            isScrolling_ = event.type() == ScrollEvent::SCROLL_MOVE;
+            if (event.type() == ScrollEvent::SCROLL_BEGIN) {
+                pane_->setDirection(direction_);
+            } else {
+                isScrolling_ = event.type() == ScrollEvent::SCROLL_MOVE;
+            }
             dispatch(ScrollEvent(event));
         });
     }

@@ -15,6 +15,12 @@ public:
     double scrollY = 0;
     double scrollWidth = 0;
     double scrollHeight = 0;
+    /// Kept for the pages; the scroller does not read it.
+    bool useCacheAsBitmap = false;
+
+    /// The pane takes it with `init`, `resumeScrolling` and each scroll's beginning.
+    ScrollDirection direction() const { return direction_; }
+    void setDirection(ScrollDirection direction) { direction_ = direction; }
 
     /// Puts the pane into `parent`, ready to scroll.
     void init(Sprite& parent, int childIndex = 0);
@@ -23,7 +29,10 @@ public:
 
     /// Replaces the scrolled object, goes back to the top and updates.
     void setContent(DisplayObjectPtr content);
-    void removeContent() { pane_->setContent(nullptr); }
+    /// The scrolled object, or null.
+    const DisplayObjectPtr& getContent() const { return content_; }
+    /// Harmless without content.
+    void removeContent();
 
     /// Applies the view port, and resumes a paused scroller unless told to keep it paused.
     void update(bool keepPaused = false);
@@ -34,12 +43,17 @@ public:
 
     /// True from the first move of a scroll until its end.
     bool isScrolling() const { return isScrolling_; }
+    void setIsScrolling(bool isScrolling) { isScrolling_ = isScrolling; }
+
+    /// Fills the view port beneath the content; none leaves it clear.
+    void setOpaqueBg(std::optional<QColor> colour) { pane_->setOpaqueBackground(colour); }
 
 private:
     void applyViewPort();
 
     ScrollDirection direction_;
     std::shared_ptr<ScrollPane> pane_ = std::make_shared<ScrollPane>();
+    DisplayObjectPtr content_;
     Subscriptions relays_;
     bool isScrolling_ = false;
 };

@@ -3,20 +3,53 @@
 #include "app/util/Palette.h"
 #include "platform/controls/CoverWatch.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
 #include "platform/text/TextField.h"
 
-namespace korvessa {
+#include <QPainter>
 
-NativeText::NativeText(int numberOfLines)
-    : numberOfLines_(numberOfLines),
-      input_(NativeTextInput::create(numberOfLines > 1)),
-      format_{.color = Palette::kText}
+namespace korvessa {
+namespace {
+
+/// The line height is measured on this text.
+constexpr auto kSampleText = "QQQ";
+/// Room below the lines, beside the border's.
+constexpr int kPadding = 4;
+/// The view port is this many border thicknesses narrower than the field.
+constexpr double kBorderWidths = 2.5;
+
+} // namespace
+
+NativeText::NativeText(int numberOfLines) : numberOfLines_(numberOfLines)
 {
-    applyFormat();
-    listen(*input_, TextInputEvent::CHANGE,
-           [this](const TextInputEvent& event) { dispatch(TextInputEvent(event)); });
+    auto input = NativeTextInput::create(numberOfLines > 1);
+    input->setFormat({.color = Palette::kText});
+    setSt(std::move(input));
     listen(*this, DisplayEvent::ADDED_TO_STAGE, [this] { layOut(); });
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { dispose(); });
+}
+
+void NativeText::setSt(std::unique_ptr<NativeTextInput> input)
+{
+    relays_.clear();
+    input_ = std::move(input);
+    if (input_) {
+        relay(TextInputEvent::CHANGE);
+        relay(FocusEvent::FOCUS_IN);
+        relay(FocusEvent::FOCUS_OUT);
+        relay(KeyboardEvent::KEY_DOWN);
+        relay(KeyboardEvent::KEY_UP);
+        relay(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATING);
+        relay(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
+        relay(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE);
+    }
+    layOut();
+}
+
+template <class E>
+void NativeText::relay(EventType<E> type)
+{
+    relays_ += input_->on(type, [this](const E& event) { dispatch(E(event)); });
 }
 
 QString NativeText::text() const
@@ -38,16 +71,60 @@ void NativeText::setWidth(double width)
     layOut();
 }
 
+void NativeText::setBorderThickness(int thickness)
+{
+    borderThickness_ = std::max(thickness, 0);
+    layOut();
+}
+
+void NativeText::setBorderColor(const QColor& colour)
+{
+    borderColor_ = colour;
+    layOut();
+}
+
+void NativeText::setBorderCornerSize(int size)
+{
+    borderCornerSize_ = std::max(size, 0);
+    layOut();
+}
+
 void NativeText::setFontFamily(const QString& family)
 {
-    format_.font = family;
-    applyFormat();
+    changeFormat([&](TextFormat& format) { format.font = family; });
 }
 
 void NativeText::setFontSize(int size)
 {
-    format_.size = size;
-    applyFormat();
+    changeFormat([&](TextFormat& format) { format.size = size; });
+    layOut();
+}
+
+void NativeText::setFontWeight(FontWeight weight)
+{
+    changeFormat([&](TextFormat& format) { format.bold = weight == FontWeight::Bold; });
+}
+
+void NativeText::setFontPosture(FontPosture posture)
+{
+    changeFormat([&](TextFormat& format) { format.italic = posture == FontPosture::Italic; });
+}
+
+void NativeText::setColor(const QColor& colour)
+{
+    changeFormat([&](TextFormat& format) { format.color = colour; });
+}
+
+void NativeText::setTextAlign(TextAlign align)
+{
+    changeFormat([&](TextFormat& format) { format.align = align; });
+}
+
+void NativeText::setAutoCapitalize(AutoCapitalize autoCapitalize)
+{
+    if (input_) {
+        input_->setAutoCapitalize(autoCapitalize);
+    }
 }
 
 void NativeText::setAutoCorrect(bool autoCorrect)
@@ -55,6 +132,70 @@ void NativeText::setAutoCorrect(bool autoCorrect)
     if (input_) {
         input_->setAutoCorrect(autoCorrect);
     }
+}
+
+void NativeText::setDisplayAsPassword(bool displayAsPassword)
+{
+    if (input_) {
+        input_->setDisplayAsPassword(displayAsPassword);
+    }
+}
+
+void NativeText::setEditable(bool editable)
+{
+    if (input_) {
+        input_->setEditable(editable);
+    }
+}
+
+void NativeText::setLocale(const QString& locale)
+{
+    if (input_) {
+        input_->setLocale(locale);
+    }
+}
+
+void NativeText::setMaxChars(int maxChars)
+{
+    if (input_) {
+        input_->setMaxChars(maxChars);
+    }
+}
+
+void NativeText::setRestrict(const std::optional<QString>& restrict)
+{
+    if (input_) {
+        input_->setRestrict(restrict);
+    }
+}
+
+void NativeText::setReturnKeyLabel(ReturnKeyLabel label)
+{
+    if (input_) {
+        input_->setReturnKeyLabel(label);
+    }
+}
+
+void NativeText::setSoftKeyboardType(SoftKeyboardType type)
+{
+    if (input_) {
+        input_->setSoftKeyboardType(type);
+    }
+}
+
+bool NativeText::multiline() const
+{
+    return input_ ? input_->multiline() : numberOfLines_ > 1;
+}
+
+int NativeText::selectionActiveIndex() const
+{
+    return input_ ? input_->selectionActiveIndex() : 0;
+}
+
+int NativeText::selectionAnchorIndex() const
+{
+    return input_ ? input_->selectionAnchorIndex() : 0;
 }
 
 void NativeText::assignFocus()
@@ -73,17 +214,34 @@ void NativeText::selectRange(int anchor, int active)
 
 void NativeText::freeze()
 {
-    if (input_ && !snapshot_) {
-        snapshot_ = add<Bitmap>(input_->capture());
-        layOut();
+    if (!input_) {
+        return;
     }
+    const QRect port = viewPort();
+    const QPointF fromPort = position() - port.topLeft();
+    QImage picture = input_->capture();
+    if (borderThickness_ > 0 && !picture.isNull()) {
+        Shape border;
+        drawBorder(border);
+        QPainter painter(&picture);
+        useQuality(painter, Quality::High);
+        painter.translate(fromPort);
+        border.render(painter, picture.rect());
+    }
+    const auto bitmap = add<Bitmap>(std::move(picture));
+    bitmap->moveTo(-fromPort);
+    pictures_.push_back(bitmap);
+    showEditor();
 }
 
 void NativeText::unfreeze()
 {
-    if (snapshot_) {
-        std::exchange(snapshot_, nullptr)->removeFromParent();
-        layOut();
+    // Every picture goes, or an older one would show through the editor's clear ground.
+    if (!pictures_.empty()) {
+        for (const auto& picture : std::exchange(pictures_, {})) {
+            picture->removeFromParent();
+        }
+        showEditor();
     }
 }
 
@@ -94,7 +252,9 @@ Subscription NativeText::freezeWhileCovered(const Sprite& page)
 
 QRect NativeText::viewPort() const
 {
-    return {qRound(x()), qRound(y()), width_, qRound((2 * fontHeight() - format_.size) * numberOfLines_)};
+    const double inset = borderThickness_;
+    return {qRound(x() + inset), qRound(y() + inset), qRound(width_ - kBorderWidths * inset),
+            qRound((2 * fontHeight() - format().size) * numberOfLines_)};
 }
 
 QRectF NativeText::contentBounds() const
@@ -102,17 +262,36 @@ QRectF NativeText::contentBounds() const
     return Sprite::contentBounds().united(QRectF(0, 0, width_, height_));
 }
 
-double NativeText::fontHeight() const
+TextFormat NativeText::format() const
 {
-    return TextField("QQQ", format_).textHeight();
+    return input_ ? input_->format() : TextFormat{};
 }
 
-void NativeText::applyFormat()
+void NativeText::changeFormat(const std::function<void(TextFormat&)>& change)
 {
     if (input_) {
-        input_->setFormat(format_);
+        TextFormat changed = input_->format();
+        change(changed);
+        input_->setFormat(changed);
     }
-    layOut();
+}
+
+double NativeText::fontHeight() const
+{
+    if (!lineHeight_) {
+        lineHeight_ = TextField(kSampleText, format()).textHeight();
+    }
+    return *lineHeight_;
+}
+
+void NativeText::drawBorder(Shape& target) const
+{
+    target.clearGraphics();
+    if (borderThickness_ > 0) {
+        const double radius = borderCornerSize_ / 2.0;
+        target.fillRoundedRect(QRectF(0, 0, width_ - borderThickness_, height_), radius, Qt::NoBrush,
+                               QPen(borderColor_, borderThickness_));
+    }
 }
 
 void NativeText::layOut()
@@ -120,15 +299,26 @@ void NativeText::layOut()
     if (!stage() || !input_) {
         return;
     }
-    constexpr int kPadding = 4;
-    height_ = static_cast<int>(fontHeight() * numberOfLines_ + kPadding);
-    input_->setViewPort(isVisible() && !snapshot_ ? viewPort() : QRect());
+    lineHeight_.reset();
+    height_ = static_cast<int>(fontHeight() * numberOfLines_ + 2 * borderThickness_ + kPadding);
+    input_->setViewPort(viewPort());
+    // Cleared also when the border has just been taken away, which would otherwise stay drawn.
+    drawBorder(*this);
+    showEditor();
     contentChanged();
+}
+
+void NativeText::showEditor()
+{
+    if (input_) {
+        input_->setVisible(stage() && isVisible() && pictures_.empty());
+    }
 }
 
 void NativeText::dispose()
 {
     lastText_ = text();
+    relays_.clear();
     input_.reset();
 }
 

@@ -19,6 +19,7 @@ struct Metrics : Singleton<Metrics> {
     double screenRatio = 1;
     QSize applicationSize{1, 1};
     bool isPortrait = false;
+    DeviceState deviceState = DeviceState::LandscapePhone;
 };
 
 int densityBucket(double dpi)
@@ -46,11 +47,17 @@ void setScaleMatrix(Stage& stage)
     metrics.isTablet = upright(stage.stageSize()).height() > kLongestPhoneSide;
     metrics.screenRatio = screen.height() / screen.width();
 
-    if (metrics.screenRatio > kLongestTabletRatio && metrics.runtimeDPI == kHighDensity) {
+    const bool isLongAndDense =
+        metrics.screenRatio > kLongestTabletRatio && metrics.runtimeDPI == kHighDensity;
+    if (isLongAndDense) {
         metrics.isTablet = false;
         stage.turnToPortrait();
     }
     updateStage(stage);
+    if (isLongAndDense) {
+        // Also where the stage cannot turn, as in full screen; the next resize measures it again.
+        metrics.deviceState = DeviceState::PortraitPhone;
+    }
 }
 
 void updateStage(const Stage& stage)
@@ -61,6 +68,11 @@ void updateStage(const Stage& stage)
     if (stage.device().operatingSystem.contains("iPhone")) {
         const QSize screen = upright(stage.device().resolution);
         metrics.applicationSize = metrics.isPortrait ? screen : screen.transposed();
+    }
+    if (metrics.isTablet) {
+        metrics.deviceState = metrics.isPortrait ? DeviceState::PortraitTablet : DeviceState::LandscapeTablet;
+    } else {
+        metrics.deviceState = metrics.isPortrait ? DeviceState::PortraitPhone : DeviceState::LandscapePhone;
     }
 }
 
@@ -106,10 +118,7 @@ bool isPortrait()
 
 DeviceState currentDeviceState()
 {
-    if (isTablet()) {
-        return isPortrait() ? DeviceState::PortraitTablet : DeviceState::LandscapeTablet;
-    }
-    return isPortrait() ? DeviceState::PortraitPhone : DeviceState::LandscapePhone;
+    return Metrics::api().deviceState;
 }
 
 double resizeRatioFor()

@@ -32,6 +32,7 @@ int applicationHeight();
 QSize applicationSize();
 /// A square stage is not portrait.
 bool isPortrait();
+/// Follows the stage; but a long and dense screen starts as `PortraitPhone` even where it cannot turn.
 DeviceState currentDeviceState();
 
 /// The application's shorter side as a share of a full-size tablet's, at most 1.

@@ -6,25 +6,35 @@
 
 namespace korvessa::ShortenTextUtil {
 
-void fitLines(TextField& field, int lines, const std::function<QString(const QString&)>& toMarkup)
+void cutLines(TextField& field, int lines, const QString& suffix,
+              const std::function<QString(const QString&)>& toMarkup)
 {
+    field.setCondenseWhite(true);
     if (field.numLines() <= lines) {
         return;
     }
-    QString kept = field.plainText().left(field.lineOffset(lines));
+    QString kept;
+    for (int line = 0; line < lines; ++line) {
+        kept += field.lineText(line);
+    }
+    field.setHtmlText(toMarkup(kept + suffix));
     while (field.numLines() > lines && !kept.isEmpty()) {
-        // The blank stays, so that the dots do not become part of an address before them.
-        const qsizetype blank = kept.lastIndexOf(' ');
-        kept = blank > 0 ? kept.left(blank + 1) : StringUtils::head(kept, kept.size() - 1);
-        field.setHtmlText(toMarkup(kept + "..."));
-        kept = kept.trimmed();
+        // Drops the last word; the blank before it stays, so that the suffix does not become part of an
+        // address.
+        qsizetype end = kept.size();
+        while (end > 0 && kept[end - 1].isSpace()) {
+            --end;
+        }
+        const qsizetype blank = end > 0 ? kept.lastIndexOf(' ', end - 1) : -1;
+        kept = blank > 0 ? kept.left(blank + 1) : StringUtils::head(kept, std::max<qsizetype>(end - 1, 0));
+        field.setHtmlText(toMarkup(kept + suffix));
     }
 }
 
 std::shared_ptr<TextField> createFitted(const TextStyle& style, const QString& text, double width, int lines)
 {
     auto field = VLTTextField::create(style.text(text), TextFieldOptions::wrapped(width));
-    fitLines(*field, lines, [&style](const QString& kept) { return style.text(kept); });
+    cutLines(*field, lines, "...", [&style](const QString& kept) { return style.text(kept); });
     return field;
 }
 

@@ -12,10 +12,12 @@ struct TextStyle;
 
 namespace ShortenTextUtil {
 
-/// If `field` shows more than `lines` lines, leaves it with the text of the first ones and "...", which never
-/// starts a further line. `toMarkup` styles the shortened text, which ends after a whole word wherever it has
-/// one.
-void fitLines(TextField& field, int lines, const std::function<QString(const QString&)>& toMarkup);
+/// If `field` shows more than `lines` lines, gives it the text of its first `lines` lines as laid out, each
+/// with the blank or line break that ends it, followed by `suffix`, styled by `toMarkup`. Only when that text
+/// itself takes more lines is it shortened further, a word at a time from its end, until it fits. White
+/// space is condensed from here on.
+void cutLines(TextField& field, int lines, const QString& suffix,
+              const std::function<QString(const QString&)>& toMarkup);
 
 /// A new field that wraps `text` at `width`, on at most `lines` lines.
 std::shared_ptr<TextField> createFitted(const TextStyle& style, const QString& text, double width, int lines);

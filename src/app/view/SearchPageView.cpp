@@ -33,6 +33,7 @@ SearchPageView::SearchPageView(const QString& header)
 {
     searchButton_->setScale(ScreenUtils::dpiScale());
     input_->setAutoCorrect(true);
+    input_->setReturnKeyLabel(ReturnKeyLabel::Done);
     input_->setFontFamily("Arial");
     input_->setFontSize(wholeDp(kFontSize));
     input_->setWidth(box_->width() - 2 * kInputInset);

@@ -73,6 +73,7 @@ void SocialDetailsPageView::willEnter()
     const int caret = static_cast<int>(prefix.size());
     field_ = add<NativeText>(kFieldLines);
     field_->setAutoCorrect(true);
+    field_->setReturnKeyLabel(ReturnKeyLabel::Done);
     field_->setFontFamily("Arial");
     field_->setFontSize(qRound(dp(kFieldFontSize)));
     field_->setWidth(dp(kPhoneFieldWidth + SocialCommentComponent::extraWidth()));

@@ -102,6 +102,7 @@ public:
     void setMask(DisplayObjectPtr mask);
     /// Keeps the content as pixels until it changes or is shown at another scale.
     void setCacheAsBitmap(bool cache);
+    bool isCachedAsBitmap() const { return cacheAsBitmap_; }
 
     // Touch.
 

@@ -56,10 +56,13 @@ TEST(PackagedStyleSheet, HasEveryStyleThatThePagesNameGrowingWithTheDensity)
     }
 }
 
-TEST(VLTTextField, AFieldSetUpBeforeTheSheetIsStyledByItsNextText)
+TEST(VLTTextField, AFieldSetUpBeforeTheSheetIsStyledByItsNextTextAndKeptAsABitmap)
 {
     const QString html = densityStyle("big").text("Fish & <chips>");
-    const auto field = VLTTextField::create(html);
+    const auto field = VLTTextField::create();
+    EXPECT_FALSE(field->isCachedAsBitmap());
+    VLTTextField::setText(*field, html);
+    EXPECT_TRUE(field->isCachedAsBitmap());
     const double unstyled = field->textHeight();
 
     VLTStyleManager::getInstance().setStyleSheet(StyleSheet::parse("big160 { font-size: 40px }"));

@@ -39,5 +39,35 @@ TEST(QNXScroller, MovesFromPageToPageAndStandsStillWhilePaused)
     EXPECT_EQ(ends, 2);
 }
 
+TEST(QNXScroller, HoldsOneContentAndScrollsTheWayItIsSetTo)
+{
+    Driver driver;
+    const auto page = driver.stage().add<Sprite>();
+    const auto first = std::make_shared<Sprite>(QSizeF(400, 3000), Qt::red);
+    const auto second = std::make_shared<Sprite>(QSizeF(400, 3000), Qt::blue);
+    QNXScroller scroller;
+    scroller.scrollWidth = scroller.scrollHeight = 400;
+    scroller.setDirection(ScrollDirection::None);
+    scroller.init(*page);
+    scroller.setContent(first);
+    scroller.setContent(second);
+    EXPECT_EQ(scroller.getContent(), second);
+    EXPECT_EQ(first->parent(), nullptr);
+
+    driver.drag({200, 300}, {200, 100});
+    driver.wait(1s);
+    EXPECT_EQ(second->stageBounds().top(), 0);
+
+    scroller.destroy();
+    EXPECT_EQ(scroller.getContent(), nullptr);
+    scroller.removeContent();
+    scroller.setDirection(ScrollDirection::Vertical);
+    scroller.init(*page);
+    scroller.setContent(first);
+    driver.drag({200, 300}, {200, 100});
+    driver.wait(1s);
+    EXPECT_EQ(first->stageBounds().top(), -200);
+}
+
 } // namespace
 } // namespace korvessa

@@ -22,6 +22,9 @@ TEST(ScreenUtils, ClassifiesScreens)
              {{640, 960}, 320, 2, DeviceState::PortraitPhone},
              {{1200, 1920}, 320, 2, DeviceState::PortraitTablet},
              {{1000, 1000}, 160, 1, DeviceState::LandscapeTablet},
+             // A long, dense screen that the app fills cannot turn, and is still a phone held upright.
+             {{2560, 1440}, 320, 2, DeviceState::PortraitPhone},
+             {{2560, 1600}, 320, 2, DeviceState::LandscapeTablet},
          }) {
         SCOPED_TRACE(testing::PrintToString(each.screen));
         ScreenUtils::setScaleMatrix(*std::make_shared<Stage>(Device{each.screen, each.dpi}, each.screen));

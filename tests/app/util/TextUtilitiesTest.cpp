@@ -2,6 +2,8 @@
 #include "app/util/ShortenTextUtil.h"
 #include "app/util/StringUtils.h"
 #include "platform/io/Settings.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
 #include "support/Testing.h"
 
 namespace korvessa {
@@ -70,6 +72,30 @@ TEST(ShortenTextUtil, CutsOnlyWhatIsTooLong)
     EXPECT_EQ(ShortenTextUtil::cutText("abcd", 4), "abcd");
     EXPECT_EQ(ShortenTextUtil::cutText("abcde", 4), "abcd...");
     EXPECT_EQ(ShortenTextUtil::cutText("abc😀", 4), "abc...");
+}
+
+TEST(ShortenTextUtil, CutsLinesAsLaidOutAndShortensOnlyWhatStillOverflows)
+{
+    const TextFormat format{.size = 20};
+    struct Case {
+        QString text;
+        QString widest; ///< the field is as wide as this
+        QString shown;
+    };
+    for (const auto& [text, widest, shown] : std::vector<Case>{
+             {"Gold Maximiliana-Théodora", "Maximiliana-...", "Gold Maximiliana-..."},
+             {"Arvania gold Solaraaaa Solaraaaa", "Solaraaaa", "Arvania gold ..."},
+             {"Solaraaaa Solaraaaa Solaraaaa", "Solaraaaa", "Solaraaaa ..."},
+             {"Solaraaaa Arvania", "Solaraaaa", "Solaraaaa Arvania"},
+         }) {
+        SCOPED_TRACE(qPrintable(text));
+        TextField field(text, format);
+        field.setWordWrap(true);
+        field.setWidth(TextField(widest, format).width() + 2);
+        ShortenTextUtil::cutLines(field, 2, "...", escapeMarkup);
+        EXPECT_EQ(field.plainText(), shown);
+        EXPECT_LE(field.numLines(), 2);
+    }
 }
 
 } // namespace

@@ -56,14 +56,19 @@ TEST(TweetTextField, KeepsItsLinksAndReadsNoMarkupAfterTheCut)
     field->listen(*field, WebViewEvent::LOAD_WEB_VIEW,
                   [&opened](const WebViewEvent& event) { opened << event.path; });
 
-    // Every length of the first line's tail puts the cut somewhere else.
+    // Every length of the first line's tail puts the cut somewhere else. The cut shows the lines as they were
+    // laid out, and the text that they show.
+    const auto uncut = std::make_shared<TweetTextField>(230);
     for (int tail = 0; tail < 30; ++tail) {
-        field->setTweetText("http://a.example/?x=1&amp;y=2 <b>&lt;i&gt;&amp;lt; " + QString(tail, 'i') +
-                                QString(" go http://b.example/long/path").repeated(4),
-                            3);
+        const QString text = "http://a.example/?x=1&amp;y=2 <b>&lt;i&gt;&amp;lt; " + QString(tail, 'i') +
+                             QString(" go http://b.example/long/path").repeated(4);
+        field->setTweetText(text, 3);
+        uncut->setTweetText(text);
         EXPECT_LE(field->numLines(), 3);
-        EXPECT_THAT(field->plainText().toStdString(),
-                    testing::MatchesRegex(R"(http://a.example/\?x=1&y=2 <b><i>&lt; .*(go|path) \.\.\.)"));
+        const QString shown = field->plainText();
+        EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+        EXPECT_TRUE(uncut->plainText().startsWith(shown.chopped(3))) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith("http://a.example/?x=1&y=2 <b><i>&lt; ")) << shown.toStdString();
     }
     driver.tap(QPointF(20, 8));
     EXPECT_THAT(opened, ElementsAre("http://a.example/?x=1&y=2"));

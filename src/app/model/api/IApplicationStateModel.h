@@ -24,6 +24,10 @@ public:
     virtual void setPreviousState(ApplicationStates state) = 0;
     virtual std::optional<ApplicationStates> previousState() const = 0;
 
+    /// Kept for whoever sets it; the app itself does not. Null at start.
+    virtual PageDataPtr previousStateData() const = 0;
+    virtual void setPreviousStateData(PageDataPtr data) = 0;
+
     virtual void setRequestedTransition(NavigationTransitionTypes transition) = 0;
     virtual NavigationTransitionTypes requestedTransition() const = 0;
 

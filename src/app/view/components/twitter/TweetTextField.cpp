@@ -28,7 +28,7 @@ void TweetTextField::setTweetText(const QString& tweetText, std::optional<int> m
     VLTTextField::setText(*this, linked(tweetText));
     if (maxLines) {
         // The entities of the shown text have been decoded once, and must not be decoded again.
-        ShortenTextUtil::fitLines(*this, *maxLines,
+        ShortenTextUtil::cutLines(*this, *maxLines, "...",
                                   [](QString shown) { return linked(shown.replace('&', "&amp;")); });
     }
 }
