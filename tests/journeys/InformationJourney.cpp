@@ -1,6 +1,7 @@
 #include "app/controller/events/UserFacebookEvent.h"
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/WebViewEvent.h"
+#include "app/fonts/VLTTextField.h"
 #include "app/model/BackgroundImageModel.h"
 #include "app/model/facebook/IUserFacebookModel.h"
 #include "app/model/schedule/EventScheduleCollection.h"
@@ -69,6 +70,65 @@ TEST(EventSchedule, LongTextsStayInTheirColumnsEitherWayUp)
             taken += area;
         }
         driver.turn();
+    }
+}
+
+TEST(EventSchedule, PlacesTheIntroOnceAndDrawsTheCanvasAsHighAsTheContentWithItsSpacer)
+{
+    for (const char* device : {"phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        AppDriver driver(device);
+        driver.launch();
+        driver.chooseFromMenu("EVENT SCHEDULE");
+        const double d = ScreenUtils::dpiScale();
+
+        // The heading as it is first filled, 300 pixels wide at (30, 60).
+        const auto heading =
+            VLTTextField::create(densityStyle("eventScheduleTitle").text("2012 Solara and Parasolara Trials"),
+                                 TextFieldOptions::wrapped(300));
+        const DisplayObject& intro = *driver.find("The road to Havenport");
+        const double introY = 60 + heading->height() + 20 * d;
+        EXPECT_DOUBLE_EQ(intro.y(), introY);
+
+        // The rows follow the intro; the spacer goes 55 pixels below them, and the canvas is 60 dp higher
+        // than the content that ends with the spacer.
+        double y = std::trunc(intro.bottom() + 20 * d);
+        double bottom = 0;
+        for (const EventListingVO& event : EventScheduleCollection::api().eventScheduleArray()) {
+            EventScheduleListingItem row(event);
+            row.onStageResize();
+            bottom = y + row.height();
+            y = std::trunc(y + row.listingHeight() + 10);
+        }
+        EXPECT_DOUBLE_EQ(BackgroundImageModel::api().bd().height(), std::trunc(bottom + 55 + 60 + 60 * d));
+
+        driver.turn();
+        EXPECT_DOUBLE_EQ(driver.find("The road to Havenport")->y(), introY);
+    }
+}
+
+TEST(EventSchedule, PortraitRowsTakeTheWidthsOfTwoColumns)
+{
+    for (const char* device : {"phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        AppDriver driver(device);
+        driver.launch();
+        const double d = ScreenUtils::dpiScale();
+        const double m = std::trunc((ScreenUtils::isTablet() ? 33 : 15) * d);
+        const double half = ScreenUtils::applicationWidth() / 2.0;
+        EventScheduleListingItem row(EventListingVO{"Name", "Discipline", "Date", "Venue"});
+        row.onStageResize();
+        std::map<QString, const DisplayObject*> fields;
+        for (const auto& part : row.children()) {
+            if (const auto* field = dynamic_cast<const TextField*>(part.get())) {
+                fields[field->plainText()] = field;
+            }
+        }
+        EXPECT_DOUBLE_EQ(fields["Date"]->x(), half - m);
+        EXPECT_DOUBLE_EQ(fields["Date"]->width(), half - 2 * m);
+        EXPECT_DOUBLE_EQ(fields["Name"]->width(), half - m - 19 * d - m);
+        EXPECT_DOUBLE_EQ(fields["Discipline"]->width(), half - 2 * m - 4 * d);
+        EXPECT_DOUBLE_EQ(fields["Venue"]->width(), half - 2 * m - 25 * d);
     }
 }
 
