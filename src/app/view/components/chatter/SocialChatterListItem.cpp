@@ -52,7 +52,8 @@ SocialChatterListItem::SocialChatterListItem(SocialItem item) : data_(std::move(
         densityStyle("socialPostText").text(StringUtils::truncate(entry.text, kLongestText)),
         {.multiline = true, .wordWrap = true});
 
-    add<SquareAvatar>(entry.avatar, wholeDp(kAvatarSide))->setY(dp(kAvatarY));
+    avatar_ = add<SquareAvatar>(entry.avatar);
+    avatar_->setY(dp(kAvatarY));
     addChild(name_);
     addChild(time_);
     addChild(text_);
@@ -63,6 +64,7 @@ SocialChatterListItem::SocialChatterListItem(SocialItem item) : data_(std::move(
 void SocialChatterListItem::resizeTo(int width, double)
 {
     const double right = width - dp(kRightMargin);
+    avatar_->resizeTo(static_cast<unsigned>(wholeDp(kAvatarSide)));
     time_->moveTo(right - time_->width(), dp(kTimeY));
     // A name that would reach the time is set smaller, to end before it.
     name_->moveTo(dp(kTextX), 0);
