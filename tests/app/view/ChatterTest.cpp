@@ -166,8 +166,13 @@ TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
     for (const QString device : {"phone", "tablet"}) {
         ChatterDriver driver(device);
         const QString text = QString("On to Solara! ").repeated(30) + "#TeamArvania";
-        const auto block = driver.root->add<LatestAthleteTweetComponent>(
+        // Built as the athlete page builds it: empty, given its tweet, then its children.
+        const auto block = std::make_shared<LatestAthleteTweetComponent>();
+        block->setTweet(
             TweetVO{.tweetText = text, .userText = "<i>Mira</i>", .timeText = "1 hour ago", .id = "t1"});
+        block->createChildren();
+        driver.root->addChild(block);
+        block->setUseBackground(false);
         block->setY(50);
         block->updateUI(ScreenUtils::applicationWidth());
         driver.saveScreenshot("latest-tweet-" + device);
