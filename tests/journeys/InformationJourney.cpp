@@ -1,6 +1,7 @@
 #include "app/controller/events/UserFacebookEvent.h"
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/WebViewEvent.h"
+#include "app/externalwebview/WebView.h"
 #include "app/fonts/VLTTextField.h"
 #include "app/model/BackgroundImageModel.h"
 #include "app/model/facebook/IUserFacebookModel.h"
@@ -190,9 +191,13 @@ TEST_F(SettingsPage, SignsInAndOutOfEachNetwork)
     driver.settle();
     EXPECT_FALSE(driver.shows("Log out of"));
 
+    const auto& links = driver.record(WebViewEvent::LOAD_WEB_VIEW);
     driver.tap("Privacy Policy");
     driver.settle();
     EXPECT_EQ(driver.server().requests("/Footer/Privacy-Policy.aspx").size(), 1U);
+    // The overlay shows the button that the page made for it.
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(driver.find<WebView>()->backButton(), links.front().backButton.get());
 }
 
 TEST_F(SettingsPage, TheResetRunsAfterItsAlertEvenIfThePageHasGone)
