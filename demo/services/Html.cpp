@@ -10,8 +10,6 @@ constexpr auto kPage = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1"><link rel="icon" href="data:,">
 <style>
 body{margin:0;background:#f7f7f7;color:#4d4e53;font:18px/1.5 Inter,sans-serif}
-body[style*=zoom]>*{zoom:1.5}
-@media(min-width:600px){body[style*=zoom]>*{zoom:1.8}}
 header{background:#002b54;color:#b5d6ef;border-bottom:4px solid #c41230;padding:14px 24px;font-size:14px}
 header b{background:#fff;color:#002b54;border-radius:4px;padding:2px 8px;margin-right:10px;letter-spacing:1px}
 main{max-width:600px;margin:auto;padding:8px 24px 40px}

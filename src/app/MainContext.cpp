@@ -119,14 +119,18 @@ void MainContext::updateAlert(const AlertContent& content)
     }
 }
 
-void MainContext::playVideo(const QString& path)
+void MainContext::playVideo(const QString& path, std::shared_ptr<BackButton> backButton)
 {
-    root_.add<VideoPlayer>(*root_.stage())->playVideo(path);
+    const auto player = root_.add<VideoPlayer>(*root_.stage());
+    player->setBackButton(std::move(backButton));
+    player->playVideo(path);
 }
 
-void MainContext::loadWebView(const QString& path)
+void MainContext::loadWebView(const QString& path, std::shared_ptr<BackButton> backButton)
 {
-    root_.add<WebView>(*root_.stage())->load(path);
+    const auto view = root_.add<WebView>(*root_.stage());
+    view->setBackButton(std::move(backButton));
+    view->load(path);
 }
 
 } // namespace korvessa

@@ -6,6 +6,7 @@
 
 namespace korvessa {
 
+class BackButton;
 class MainContextMediator;
 class Sprite;
 class UsageReport;
@@ -30,8 +31,9 @@ public:
     void showAlert(const AlertContent& content);
     /// Refills the topmost open alert of the same name, if there is one.
     void updateAlert(const AlertContent& content);
-    void playVideo(const QString& path);
-    void loadWebView(const QString& path);
+    /// Each opens a new overlay on top, with the requester's button in its header.
+    void playVideo(const QString& path, std::shared_ptr<BackButton> backButton);
+    void loadWebView(const QString& path, std::shared_ptr<BackButton> backButton);
 
 private:
     void mapModelsAndServices();

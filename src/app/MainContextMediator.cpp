@@ -52,10 +52,10 @@ void MainContextMediator::serveOverlays()
            [this](const NavigationEvent& event) { host_.showPreloader(event.hasPreloader); });
     listen(bus(), VideoEvent::PLAY_VIDEO, [this](const VideoEvent& event) {
         dispatch(GATrackingEvent("video|" + event.title));
-        host_.playVideo(event.path);
+        host_.playVideo(event.path, event.backButton);
     });
     listen(bus(), WebViewEvent::LOAD_WEB_VIEW,
-           [this](const WebViewEvent& event) { host_.loadWebView(event.path); });
+           [this](const WebViewEvent& event) { host_.loadWebView(event.path, event.backButton); });
     listen(bus(), AlertEvent::SHOW_ALERT, [this](const AlertEvent& event) { host_.showAlert(event); });
     listen(bus(), AlertEvent::UPDATE_ALERT, [this](const AlertEvent& event) { host_.updateAlert(event); });
 }

@@ -1,6 +1,8 @@
 #include "app/controller/events/UserFacebookEvent.h"
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/WebViewEvent.h"
+#include "app/externalwebview/WebView.h"
+#include "app/fonts/VLTTextField.h"
 #include "app/model/BackgroundImageModel.h"
 #include "app/model/facebook/IUserFacebookModel.h"
 #include "app/model/schedule/EventScheduleCollection.h"
@@ -72,6 +74,65 @@ TEST(EventSchedule, LongTextsStayInTheirColumnsEitherWayUp)
     }
 }
 
+TEST(EventSchedule, PlacesTheIntroOnceAndDrawsTheCanvasAsHighAsTheContentWithItsSpacer)
+{
+    for (const char* device : {"phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        AppDriver driver(device);
+        driver.launch();
+        driver.chooseFromMenu("EVENT SCHEDULE");
+        const double d = ScreenUtils::dpiScale();
+
+        // The heading as it is first filled, 300 pixels wide at (30, 60).
+        const auto heading =
+            VLTTextField::create(densityStyle("eventScheduleTitle").text("2012 Solara and Parasolara Trials"),
+                                 TextFieldOptions::wrapped(300));
+        const DisplayObject& intro = *driver.find("The road to Havenport");
+        const double introY = 60 + heading->height() + 20 * d;
+        EXPECT_DOUBLE_EQ(intro.y(), introY);
+
+        // The rows follow the intro; the spacer goes 55 pixels below them, and the canvas is 60 dp higher
+        // than the content that ends with the spacer.
+        double y = std::trunc(intro.bottom() + 20 * d);
+        double bottom = 0;
+        for (const EventListingVO& event : EventScheduleCollection::api().eventScheduleArray()) {
+            EventScheduleListingItem row(event);
+            row.onStageResize();
+            bottom = y + row.height();
+            y = std::trunc(y + row.listingHeight() + 10);
+        }
+        EXPECT_DOUBLE_EQ(BackgroundImageModel::api().bd().height(), std::trunc(bottom + 55 + 60 + 60 * d));
+
+        driver.turn();
+        EXPECT_DOUBLE_EQ(driver.find("The road to Havenport")->y(), introY);
+    }
+}
+
+TEST(EventSchedule, PortraitRowsTakeTheWidthsOfTwoColumns)
+{
+    for (const char* device : {"phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        AppDriver driver(device);
+        driver.launch();
+        const double d = ScreenUtils::dpiScale();
+        const double m = std::trunc((ScreenUtils::isTablet() ? 33 : 15) * d);
+        const double half = ScreenUtils::applicationWidth() / 2.0;
+        EventScheduleListingItem row(EventListingVO{"Name", "Discipline", "Date", "Venue"});
+        row.onStageResize();
+        std::map<QString, const DisplayObject*> fields;
+        for (const auto& part : row.children()) {
+            if (const auto* field = dynamic_cast<const TextField*>(part.get())) {
+                fields[field->plainText()] = field;
+            }
+        }
+        EXPECT_DOUBLE_EQ(fields["Date"]->x(), half - m);
+        EXPECT_DOUBLE_EQ(fields["Date"]->width(), half - 2 * m);
+        EXPECT_DOUBLE_EQ(fields["Name"]->width(), half - m - 19 * d - m);
+        EXPECT_DOUBLE_EQ(fields["Discipline"]->width(), half - 2 * m - 4 * d);
+        EXPECT_DOUBLE_EQ(fields["Venue"]->width(), half - 2 * m - 25 * d);
+    }
+}
+
 TEST(PromoPages, TheButtonIsCountedAndOpensItsWebPage)
 {
     AppDriver driver;
@@ -130,9 +191,13 @@ TEST_F(SettingsPage, SignsInAndOutOfEachNetwork)
     driver.settle();
     EXPECT_FALSE(driver.shows("Log out of"));
 
+    const auto& links = driver.record(WebViewEvent::LOAD_WEB_VIEW);
     driver.tap("Privacy Policy");
     driver.settle();
     EXPECT_EQ(driver.server().requests("/Footer/Privacy-Policy.aspx").size(), 1U);
+    // The overlay shows the button that the page made for it.
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(driver.find<WebView>()->backButton(), links.front().backButton.get());
 }
 
 TEST_F(SettingsPage, TheResetRunsAfterItsAlertEvenIfThePageHasGone)

@@ -2,8 +2,10 @@
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/model/facebook/IUserFacebookModel.h"
 #include "app/model/twitter/IUserTwitterModel.h"
+#include "app/scroll/QNXScroller.h"
 #include "app/service/facebook/FacebookPostServices.h"
 #include "app/service/twitter/TwitterPostServices.h"
+#include "app/view/SignInPageView.h"
 #include "platform/native/NativeWebView.h"
 #include "support/AppDriver.h"
 
@@ -173,6 +175,21 @@ TEST_F(SignIn, AnAccessErrorShowsOnThePageUntilTheUserLeaves)
 
     driver.tap("CANCEL");
     expectReturn();
+}
+
+TEST_F(SignIn, ThePagesTakeNoSharedScrollerAndLeaveItAlone)
+{
+    for (const ApplicationStates state : {TWITTER_AUTH, FACEBOOK_AUTH}) {
+        SCOPED_TRACE(qPrintable(nameOf(state)));
+        open(state);
+        EXPECT_EQ(driver.find<SignInPageView>()->mainScroller(), nullptr);
+        auto& scroller = driver.get<QNXScroller>();
+        constexpr double kMark = 7;
+        scroller.scrollY = kMark;
+        driver.tap("CANCEL");
+        expectReturn();
+        EXPECT_EQ(scroller.scrollY, kMark);
+    }
 }
 
 TEST_F(SignIn, TheWebViewGivesWayToAnAlert)

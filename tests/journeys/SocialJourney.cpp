@@ -2,7 +2,10 @@
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/WebViewEvent.h"
 #include "app/util/NativeText.h"
+#include "app/util/ScreenUtils.h"
 #include "app/view/components/AlertDialog.h"
+#include "app/view/components/compose/SocialDetailsComponent.h"
+#include "platform/display/Artwork.h"
 #include "platform/native/NativeWebView.h"
 #include "platform/text/TextField.h"
 #include "support/AppDriver.h"
@@ -328,6 +331,19 @@ TEST_F(Social, AProgressAlertClosesUnderAnotherAlert)
     raise(UserFacebookEvent::TESSARY);
     answer("You are going to be taken out of the Application.", "Okay");
     EXPECT_THAT(driver.openedAddresses(), ElementsAre(driver.server().origin() + "/tessary"));
+}
+
+TEST_F(Social, TheCardIsCentredByItsOwnWidthWhateverItsTextsReach)
+{
+    driver.launchSignedIn();
+    raise(UserFacebookEvent::COMMENT, StatusVO{.statusText = "Well sailed",
+                                               .userText = "Ines",
+                                               .timeText = QString("a long time ago, ").repeated(6)});
+    const auto& card = *driver.find<SocialDetailsComponent>();
+    const double artWidth = Artwork("Background", ScreenUtils::dpiScale()).width();
+    EXPECT_EQ(card.nativeWidth(), artWidth);
+    EXPECT_GT(card.width(), artWidth);
+    EXPECT_EQ(card.x(), qRound((ScreenUtils::applicationWidth() - artWidth) / 2));
 }
 
 TEST_F(Social, TheCardShowsAStrangersPostAsTextAndOnlyATweetHasLinks)

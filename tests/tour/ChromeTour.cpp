@@ -24,6 +24,12 @@ TEST_P(Tour, Chrome)
     driver.tap("DONATE");
     driver.settle();
     shoot("web-view");
+
+    driver.tap("CLOSE");
+    driver.open({.state = ApplicationStates::EVENTS_SCHEDULE, .transition = NavigationTransitionTypes::PUSH});
+    driver.tap("MENU");
+    driver.wait(1s);
+    shoot("menu-over-back-button");
 }
 
 } // namespace korvessa

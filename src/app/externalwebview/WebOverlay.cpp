@@ -21,10 +21,14 @@ WebOverlay::WebOverlay(Stage& stage) : screen_(stage), nativeView_(stage) {}
 
 void WebOverlay::open(const QString& buttonLabel, double buttonScale)
 {
-    const auto button = add<BackButton>(buttonLabel);
-    button->setScale(buttonScale);
-    button->moveTo(kButtonX, (kHeaderHeight - button->height()) / 2);
-    own(onTap(*button, [this] { close(); }));
+    if (!backButton_) {
+        backButton_ = std::make_shared<BackButton>();
+    }
+    backButton_->setScale(buttonScale);
+    backButton_->setLabel(buttonLabel);
+    backButton_->moveTo(kButtonX, (kHeaderHeight - backButton_->height()) / 2);
+    addChild(backButton_);
+    own(onTap(*backButton_, [this] { close(); }));
 
     layOut();
     listen(screen_, StageEvent::RESIZE, [this] {
@@ -54,6 +58,10 @@ void WebOverlay::close()
 {
     cancelOwned();
     nativeView_.dispose();
+    if (backButton_) {
+        backButton_->removeFromParent();
+        backButton_.reset();
+    }
     removeFromParent();
 }
 

@@ -12,9 +12,9 @@ void WebView::load(const QString& url)
     // Claimed before the preloader claims them, so that a key can close a page that is still loading.
     own(stage()->claimKeys([this](Key) { onKey(); }));
 
+    // The page is shown at the screen's density, as every later one is: no script shrinks the first.
     loading_ += nativeView().on(NativeWebViewEvent::COMPLETE, [this] {
         endLoading();
-        nativeView().runScript("document.getElementsByTagName('body')[0].style.zoom = .5;");
         showNativeView();
     });
     loading_ += nativeView().on(NativeWebViewEvent::FAILED, [this] {

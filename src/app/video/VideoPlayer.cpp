@@ -15,6 +15,7 @@ void VideoPlayer::playVideo(const QString& videoPath)
         showNativeView();
         nativeView().loadURL(QUrl(videoPath));
     } else {
+        dropBackButton();
         System::openAddress(videoPath);
         close();
     }

@@ -19,6 +19,12 @@ namespace {
 constexpr double kMargin = 33;
 constexpr double kRuleY = 55;
 constexpr QPointF kHeadingPosition(30, 60);
+/// The heading's width when it is first filled, from which the intro's place is taken for good.
+constexpr double kFirstHeadingWidth = 300;
+constexpr double kFirstIntroTrim = 99;
+constexpr QPointF kSpacerPosition(20, 0);
+constexpr double kSpacerSide = 60;
+constexpr double kSpacerDrop = 55;
 constexpr double kRowGap = 10;
 // In dp.
 constexpr double kParagraphGap = 20;
@@ -50,12 +56,19 @@ void EventsPageView::build()
 
     heading_ = VLTTextField::addTo(
         *content_, densityStyle("eventScheduleTitle").text("2012 Solara and Parasolara Trials"),
-        TextFieldOptions::wrapped(0));
+        TextFieldOptions::wrapped(kFirstHeadingWidth));
     heading_->moveTo(kHeadingPosition);
 
-    intro_ = VLTTextField::addTo(*canvasWrapper_, densityStyle("eventScheduleList").markup(kIntro),
-                                 TextFieldOptions::wrapped(0));
+    // Placed once, below the heading as it was first filled; the layouts that follow leave it there.
+    intro_ =
+        VLTTextField::addTo(*canvasWrapper_, densityStyle("eventScheduleList").markup(kIntro),
+                            TextFieldOptions::wrapped(ScreenUtils::applicationWidth() - kFirstIntroTrim));
+    intro_->moveTo(kMargin, heading_->bottom() + dp(kParagraphGap));
     intro_->setTouchEnabled(true);
+
+    // An empty square that keeps room at the end of the content.
+    spacer_ = content_->add<Sprite>(QSizeF(kSpacerSide, kSpacerSide), Qt::transparent);
+    spacer_->moveTo(kSpacerPosition.x(), std::trunc(intro_->bottom() + dp(kParagraphGap)));
 }
 
 void EventsPageView::willEnter()
@@ -67,9 +80,15 @@ void EventsPageView::willEnter()
 void EventsPageView::didEnter()
 {
     if (rows_.empty()) {
+        double y = std::trunc(intro_->bottom() + dp(kParagraphGap));
         for (const EventListingVO& event : EventScheduleCollection::api().eventScheduleArray()) {
-            rows_.push_back(content_->add<EventScheduleListingItem>(event));
+            const auto row = content_->add<EventScheduleListingItem>(event);
+            row->onStageResize();
+            row->setY(y);
+            y = std::trunc(y + row->listingHeight() + kRowGap);
+            rows_.push_back(row);
         }
+        spacer_->setY(content_->height() + kSpacerDrop);
     }
     whileShown(onTap(bar_->backButton(), [this] { goBack(); }));
     layOut();
@@ -84,15 +103,14 @@ void EventsPageView::layOut()
     rule_->setWidth(textWidth);
     heading_->setWidth(textWidth);
     intro_->setWidth(textWidth);
-    intro_->moveTo(kMargin, std::trunc(heading_->bottom() + dp(kParagraphGap)));
 
     double y = std::trunc(intro_->bottom() + dp(kParagraphGap));
     for (const auto& row : rows_) {
         row->onStageResize();
         row->setY(y);
-        y += row->listingHeight() + kRowGap;
+        y = std::trunc(y + row->listingHeight() + kRowGap);
     }
-    drawCanvas(std::max(y + dp(kBottomPad), gradient_->height()));
+    drawCanvas();
 
     QNXScroller& scroller = *mainScroller();
     scroller.scrollY = bar_->getViewportY();
@@ -101,10 +119,11 @@ void EventsPageView::layOut()
     scroller.update();
 }
 
-void EventsPageView::drawCanvas(double height)
+void EventsPageView::drawCanvas()
 {
     auto& backdrop = BackgroundImageModel::api();
-    backdrop.setBD(drawToBitmap(*content_, QSizeF(ScreenUtils::applicationWidth(), height), Palette::kPage));
+    const QSizeF size(content_->width(), content_->height() + dp(kBottomPad));
+    backdrop.setBD(drawToBitmap(*content_, size, Palette::kPage));
     canvas_->setImage(backdrop.bd());
 }
 

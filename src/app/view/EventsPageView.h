@@ -22,7 +22,8 @@ private:
     void layOut() override;
     void didEnter() override;
 
-    void drawCanvas(double height);
+    /// The canvas shows the content, and 60 dp of the page's colour below it.
+    void drawCanvas();
 
     std::shared_ptr<SubNavigationView> bar_;
     /// Never on the stage: it is drawn into the canvas.
@@ -30,6 +31,7 @@ private:
     DisplayObjectPtr gradient_;
     DisplayObjectPtr rule_;
     std::shared_ptr<TextField> heading_;
+    DisplayObjectPtr spacer_;
     std::vector<std::shared_ptr<EventScheduleListingItem>> rows_;
     std::shared_ptr<Sprite> canvasWrapper_ = std::make_shared<Sprite>();
     std::shared_ptr<Bitmap> canvas_ = canvasWrapper_->add<Bitmap>();

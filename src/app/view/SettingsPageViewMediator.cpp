@@ -18,7 +18,7 @@ void reset(Context& app)
         app.bus().dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
     } else {
         // A stored session that Facebook could not confirm at this start would come back at the next.
-        FacebookClient::api().logout();
+        FacebookClient::api().forgetSession();
     }
     if (app.injector().get<IUserTwitterModel>().isLoggedIn()) {
         app.bus().dispatch(UserTwitterEvent(UserTwitterEvent::LOG_OUT));

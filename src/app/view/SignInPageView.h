@@ -12,6 +12,9 @@ class TextField;
 /// web view over a status text. The sign-in starts when the page has slid in, and ends when it leaves.
 class SignInPageView : public SnapshotPageView {
 public:
+    /// The page takes no shared scroller: it answers none, and leaves the one it is handed alone.
+    void setMainScroller(QNXScroller*) override {}
+
     /// Asks for the previous page. Further calls, and calls while the page leaves, do nothing.
     void exit();
 

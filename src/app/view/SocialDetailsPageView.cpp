@@ -96,7 +96,7 @@ void SocialDetailsPageView::layOut()
     const double overlap = dp(SocialCommentComponent::kOverlap);
     const double groupHeight = card_->height() + commentBox_->height() - overlap;
     const double top = std::max((screen.height() - groupHeight) / 2, dp(kHighestCardY));
-    card_->moveTo(qRound((screen.width() - card_->width()) / 2), qRound(top));
+    card_->moveTo(qRound((screen.width() - card_->nativeWidth()) / 2), qRound(top));
     commentBox_->moveTo(qRound((screen.width() - commentBox_->width()) / 2), card_->bottom() - overlap);
 
     const QPointF box = commentBox_->position();

@@ -8,6 +8,7 @@ namespace korvessa {
 class BackButton;
 class Bitmap;
 class NativeText;
+class SocialDetailsComponent;
 class TextField;
 
 /// The compose page, where the user writes a reply to a tweet, a comment on a wall post or a cheer. The draft
@@ -42,7 +43,7 @@ private:
 
     SocialItem item_;
     std::shared_ptr<Bitmap> background_;
-    std::shared_ptr<Sprite> card_;
+    std::shared_ptr<SocialDetailsComponent> card_;
     std::shared_ptr<Sprite> commentBox_;
     std::shared_ptr<BackButton> backButton_;
     std::shared_ptr<Sprite> sendButton_;

@@ -66,7 +66,7 @@ void SplashScreenView::modelReady()
 void SplashScreenView::updateMessage(const QString& message)
 {
     message_->setText(message);
-    centreMessage();
+    centreMessage(Rounding::None);
 }
 
 void SplashScreenView::layOut()
@@ -81,7 +81,7 @@ void SplashScreenView::layOut()
                   halvedDown(screen.height() - logo_->height() - dp(kBandUnderLogo)));
     message_->setY(logo_->bottom() + dp(kMessageGap));
     spinner_->setY(message_->y() + spinnerSize_ - dp(kSpinnerLift));
-    centreMessage();
+    centreMessage(Rounding::HalvedDown);
     heading_->moveTo(halvedDown(screen.width() - heading_->width()), message_->bottom() + dp(kHeadingGap));
 
     // A fade that is under way would end at the old place.
@@ -97,11 +97,11 @@ void SplashScreenView::willLeave()
     spinner_->removeFromParent();
 }
 
-void SplashScreenView::centreMessage()
+void SplashScreenView::centreMessage(Rounding rounding)
 {
     constexpr double kSpinnersOfRoom = 1.5;
-    message_->setX(
-        halvedDown(ScreenUtils::applicationWidth() - message_->width() + kSpinnersOfRoom * spinnerSize_));
+    const double room = ScreenUtils::applicationWidth() - message_->width() + kSpinnersOfRoom * spinnerSize_;
+    message_->setX(rounding == Rounding::HalvedDown ? halvedDown(room) : room / 2);
     spinner_->setX(message_->x() - spinnerSize_);
 }
 

@@ -14,13 +14,16 @@ public:
 
     /// Lays the page out and starts the trivia.
     void modelReady();
+    /// Shows the text and centres it beside the spinner again, at a place that is not rounded to a pixel as
+    /// the layout's is.
     void updateMessage(const QString& message);
 
 private:
     void layOut() override;
     void willLeave() override;
 
-    void centreMessage();
+    enum class Rounding { HalvedDown, None };
+    void centreMessage(Rounding rounding);
     void fadeFactOut();
     void fadeNextFactIn();
 

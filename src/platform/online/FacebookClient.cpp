@@ -5,6 +5,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/SecretStore.h"
 #include "platform/io/Settings.h"
+#include "platform/motion/Clock.h"
 #include "platform/native/NativeWebView.h"
 
 #include <QUrlQuery>
@@ -111,7 +112,13 @@ Subscription FacebookClient::login(NativeWebView& webView, const QStringList& pe
     return Subscription(std::make_shared<Dialog>(*this, webView, permissions, std::move(answer)));
 }
 
-void FacebookClient::logout()
+Subscription FacebookClient::logout(const QString& /*siteAddress*/, Action answer)
+{
+    forgetSession();
+    return Clock::soon(std::move(answer));
+}
+
+void FacebookClient::forgetSession()
 {
     session_.reset();
     SecretStore::api().remove(kSecretName);

@@ -42,8 +42,11 @@ public:
     /// Shows Facebook's sign-in in `webView`. It fails when the user declines or a page cannot be loaded.
     Subscription login(NativeWebView& webView, const QStringList& permissions, SessionAnswer answer);
 
+    /// Signs out: forgets the session at once, and answers later. `siteAddress`, the app's public site, is
+    /// where Facebook's own sign-out would return to; this client shows no page while it signs out.
+    Subscription logout(const QString& siteAddress, Action answer);
     /// Forgets the session, here and in the key store, and the sign-in pages' cookies.
-    void logout();
+    void forgetSession();
 
     const Session& session() const { return session_; }
 

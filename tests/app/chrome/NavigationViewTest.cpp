@@ -2,7 +2,9 @@
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/LandingPageModel.h"
 #include "app/model/TransitionStatus.h"
+#include "app/view/components/mainnav/MenuLabelTab.h"
 #include "app/view/components/mainnav/NavigationViewMediator.h"
+#include "app/view/components/subnav/SubNavigationView.h"
 #include "content/net/facades/GATrackingEvent.h"
 
 #include <QUrl>
@@ -159,6 +161,27 @@ TEST(MainMenu, ANarrowTabletShowsTheLogoOnlyInLandscapeAndTheDrawerKeepsToTheEdg
     EXPECT_TRUE(menu.shows("TeamArvaniaLogo"));
     EXPECT_EQ(menu.placeOf("MainNavSportsIcon").left(), 1024 - 268 + 15);
     EXPECT_LE(menu.placeOf("QUIT APPLICATION").bottom(), 600);
+}
+
+TEST(MainMenu, OnPhonesTheTabSitsInTheBarAndTheLabelHeadingTheDrawerHidesTheBackButton)
+{
+    for (const char* device : {"phone", "phone-hd", "ios-phone"}) {
+        SCOPED_TRACE(device);
+        Menu menu(device);
+        const double d = ScreenUtils::dpiScale();
+        const auto bar = std::make_shared<SubNavigationView>();
+        menu.root->addChildAt(bar, 0);
+        bar->setBackButton(true);
+        bar->onStageResize();
+        menu.arriveAt(SETTINGS);
+        const MenuLabelTab& label = *menu.find<MenuLabelTab>();
+        // The tab, from its top to the label's bottom 2 dp + 36 dp below, is centred in the 53-dp bar.
+        EXPECT_DOUBLE_EQ(label.stageBounds().top(), (53 * d - 38 * d) / 2 + 2 * d);
+
+        menu.open();
+        EXPECT_EQ(label.stageBounds().left(), 0);
+        EXPECT_TRUE(label.stageBounds().contains(bar->backButton().stageBounds()));
+    }
 }
 
 TEST(MainMenu, AnIosPhoneCannotQuitAndShowsTheLogoOnTheLandingPageOnly)

@@ -2,16 +2,25 @@
 #include "app/externalwebview/WebView.h"
 #include "app/preloader/PreloaderViewMediator.h"
 #include "app/video/VideoPlayer.h"
+#include "app/view/components/BackButton.h"
 #include "demo/DemoServer.h"
+#include "platform/text/TextField.h"
 
 namespace korvessa {
 namespace {
 
-/// Red, green when it is zoomed, and one big link.
-constexpr auto kPage =
-    "<!doctype html><body style='background:#f00'>"
-    "<a href='/next' style='position:fixed; inset:0'></a><script>setInterval(() => {"
-    "if (document.body.style.zoom == .5) document.body.style.background = '#0f0' }, 10)</script>";
+/// One big link, on red until the page sees itself shown at `ratio` screen pixels to a CSS pixel with
+/// nothing zoomed, and then on `colour`.
+QByteArray pageAt(double ratio, const QByteArray& colour = "#0f0")
+{
+    return "<!doctype html><body style='background:#f00'>"
+           "<a href='/next' style='position:fixed; inset:0'></a><script>setInterval(() => {"
+           "if (devicePixelRatio == " +
+           QByteArray::number(ratio) + " && !document.body.style.zoom) document.body.style.background = '" +
+           colour + "' }, 10)</script>";
+}
+
+const QByteArray kPage = pageAt(1);
 
 bool comesToShow(Driver& driver, QPoint point, const QColor& colour)
 {
@@ -35,8 +44,9 @@ protected:
     QStringList heard;
 };
 
-TEST_F(WebViewTest, ShowsTheFirstPageAtHalfZoomAndKeysWalkBackUntilItCloses)
+TEST_F(WebViewTest, ShowsTheFirstPageAsItShowsTheNextAndKeysWalkBackUntilItCloses)
 {
+    server.setFault("/next", DemoFault::answer(pageAt(1, "#00f")));
     open(server.origin() + "/first");
     ASSERT_TRUE(comesToShow(*this, {5, 104}, Qt::green));
     EXPECT_EQ(screenshot().pixelColor(5, 100), QColor(Qt::white));
@@ -44,10 +54,11 @@ TEST_F(WebViewTest, ShowsTheFirstPageAtHalfZoomAndKeysWalkBackUntilItCloses)
     ASSERT_TRUE(comesToShow(*this, {1000, 760}, Qt::green));
 
     tap(QPointF(400, 400));
-    ASSERT_TRUE(comesToShow(*this, {5, 104}, Qt::red));
+    ASSERT_TRUE(comesToShow(*this, {5, 104}, Qt::blue));
     wait(0ms);
     back();
     EXPECT_TRUE(shows("CLOSE"));
+    ASSERT_TRUE(comesToShow(*this, {5, 104}, Qt::green));
     // The key closes the overlay once the first page is back.
     EXPECT_TRUE(waitUntil([this] {
         wait(0ms);
@@ -55,6 +66,51 @@ TEST_F(WebViewTest, ShowsTheFirstPageAtHalfZoomAndKeysWalkBackUntilItCloses)
         return root->numChildren() == 0;
     }));
     EXPECT_EQ(heard, (QStringList{"show", "hide"}));
+}
+
+TEST(WebViewDensity, EveryPageShowsAtTheScreensDensityFromTheFirstOn)
+{
+    for (const auto& [device, ratio] :
+         std::vector<std::pair<const char*, double>>{{"phone", 1.5}, {"tablet-hd", 2}}) {
+        SCOPED_TRACE(device);
+        DemoServer server({.athletes = 30});
+        server.setFault("/first", DemoFault::answer(pageAt(ratio)));
+        server.setFault("/next", DemoFault::answer(pageAt(ratio, "#00f")));
+        ChromeDriver driver(device);
+        driver.root->add<WebView>(driver.stage())->load(server.origin() + "/first");
+        EXPECT_TRUE(comesToShow(driver, {5, 104}, Qt::green));
+        driver.tap(QPointF(200, 400));
+        EXPECT_TRUE(comesToShow(driver, {5, 104}, Qt::blue));
+    }
+}
+
+TEST_F(WebViewTest, ShowsTheRequestersButtonFittedToItsNewLabelAndDropsItOnClosing)
+{
+    const auto button = std::make_shared<BackButton>();
+    const auto view = root->add<WebView>(stage());
+    view->setBackButton(button);
+    view->load(server.origin() + "/first");
+    EXPECT_EQ(button->parent(), view.get());
+    EXPECT_EQ(button->label().plainText(), "CLOSE");
+    tap("CLOSE");
+    EXPECT_EQ(button->parent(), nullptr);
+    EXPECT_EQ(view->backButton(), nullptr);
+}
+
+TEST(BackButton, FitsItsBackgroundToItsLabel)
+{
+    ChromeDriver driver("phone");
+    constexpr double kLabelX = 22;
+    constexpr double kHeight = 34;
+    for (const char* label : {"BACK", "Back", "CANCEL", "CLOSE", "CLOSE VIDEO"}) {
+        SCOPED_TRACE(label);
+        BackButton button;
+        button.setLabel(label);
+        EXPECT_DOUBLE_EQ(button.background().width(), button.label().width() + 2 * kLabelX - 6);
+        EXPECT_DOUBLE_EQ(button.label().y(), (kHeight - (button.label().height() - 4)) / 2);
+        EXPECT_EQ(button.children().front().get(), &button.background());
+        EXPECT_EQ(button.children().back().get(), &button.label());
+    }
 }
 
 TEST_F(WebViewTest, ThePageGivesWayToWhatComesOverItButNotToThePreloader)

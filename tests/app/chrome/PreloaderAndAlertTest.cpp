@@ -1,6 +1,7 @@
 #include "app/chrome/ChromeDriver.h"
 #include "app/preloader/PreloaderViewMediator.h"
 #include "app/view/components/AlertDialogMediator.h"
+#include "platform/text/StyleSheet.h"
 
 namespace korvessa {
 namespace {
@@ -114,13 +115,53 @@ TEST_F(PopUps, AnAutomaticCloseCountsFromThePopInOrFromTheFirstUpdate)
     }
 }
 
-TEST_F(PopUps, ALongMessageStaysBetweenTheTitleAndTheButtons)
+TEST(AlertDialog, TheMessageGrowsAboutTheMiddleBetweenTitleAndButtonsAndIsShrunkOnlyToStayAboveThem)
 {
-    const QString message = QString("A message that goes on and on. ").repeated(6).trimmed();
-    alert({"Title", message, "OK"});
-    wait(200ms);
-    EXPECT_GE(placeOf(message).top(), placeOf("Title").bottom());
-    EXPECT_LE(placeOf(message).bottom(), placeOf("OK").top());
+    // In the box's units: the title field is 30 high from y 8, the buttons stand at y 108.
+    constexpr double kMiddle = (8 + 30 + 108) / 2.0;
+    struct Case {
+        int sentences;
+        bool isShrunk;
+    };
+    for (const char* device : {"tablet", "phone"}) {
+        ChromeDriver driver(device);
+        const double d = ScreenUtils::dpiScale();
+        for (const auto& [sentences, isShrunk] : std::vector<Case>{{1, false}, {3, false}, {9, true}}) {
+            SCOPED_TRACE(QString("%1 %2").arg(device).arg(sentences).toStdString());
+            const QString message = QString("A message that goes on and on. ").repeated(sentences).trimmed();
+            const auto dialog = std::make_shared<AlertDialog>();
+            dialog->fill({"Title", message, "OK"});
+            driver.show<AlertDialog, AlertDialogMediator>(dialog);
+            driver.wait(200ms);
+            const QRectF text = driver.placeOf(message);
+            const double boxTop = driver.placeOf("Title").top() - 8 * d;
+            EXPECT_EQ(text.height() < driver.find(message)->bounds().height() * d, isShrunk);
+            if (isShrunk) {
+                EXPECT_NEAR(text.bottom(), boxTop + 108 * d, 0.05 * 108 * d);
+                EXPECT_LE(text.bottom(), boxTop + 108 * d);
+            } else {
+                EXPECT_DOUBLE_EQ(text.center().y(), boxTop + kMiddle * d);
+            }
+            dialog->removeFromParent();
+        }
+    }
+}
+
+TEST(AlertDialog, TakesTheStylesOfItsTextsFromTheStyleSheet)
+{
+    ChromeDriver driver;
+    const auto heightOfTexts = [&] {
+        const auto dialog = std::make_shared<AlertDialog>();
+        dialog->fill({"Title", "Message", "OK"});
+        driver.show<AlertDialog, AlertDialogMediator>(dialog);
+        driver.wait(200ms);
+        const double height = driver.placeOf("Message").height();
+        dialog->removeFromParent();
+        return height;
+    };
+    const double usual = heightOfTexts();
+    VLTStyleManager::getInstance().setStyleSheet(StyleSheet::parse("alertMessage { font-size: 30px; }"));
+    EXPECT_GT(heightOfTexts(), 1.5 * usual);
 }
 
 } // namespace

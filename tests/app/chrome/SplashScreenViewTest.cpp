@@ -32,6 +32,18 @@ TEST(SplashScreen, KeepsItsMessageCentredBesideTheSpinnerAndHandsOverOnceItHasLe
     EXPECT_NEAR(message.united(spinner).center().x(), 512, 2);
     EXPECT_LT(spinner.right(), message.left());
 
+    // A new text is centred without rounding: x = (width - (text width - 1.5 spinner widths)) / 2.
+    int fractional = 0;
+    for (const char* text : {"Setting Facebook...", "Setting Twitter...", "Twitter image load success..."}) {
+        SCOPED_TRACE(text);
+        splash->updateMessage(text);
+        const DisplayObject& field = *driver.find(text);
+        const double spinnerWidth = field.x() - driver.find<CirclePreloader>()->x();
+        EXPECT_DOUBLE_EQ(field.x(), (1024 - (field.width() - 1.5 * spinnerWidth)) / 2);
+        fractional += field.x() != std::floor(field.x()) ? 1 : 0;
+    }
+    EXPECT_GT(fractional, 0);
+
     splash->onBeforeTransitionOut([] {});
     EXPECT_EQ(driver.texts(), (QStringList{"DID YOU KNOW?", kSplashScreenTrivia.front()}));
     EXPECT_FALSE(driver.clock().nextWait());

@@ -1,9 +1,12 @@
 #include "app/controller/events/SplashScreenEvent.h"
 #include "app/controller/events/UserFacebookEvent.h"
+#include "app/controller/facebook/FacebookSignInCommands.h"
+#include "app/model/facebook/FacebookApplicationConfig.h"
 #include "app/model/facebook/UserFacebookModel.h"
 #include "app/model/twitter/UserTwitterModel.h"
 #include "app/offlinemode/OfflineImages.h"
 #include "app/service/facebook/FacebookLoginService.h"
+#include "app/service/facebook/FacebookLogoutService.h"
 #include "app/service/facebook/UserFacebookMobileInitService.h"
 #include "app/service/twitter/TwitterAccount.h"
 #include "app/service/twitter/TwitterLoginService.h"
@@ -37,6 +40,41 @@ protected:
     std::shared_ptr<UserTwitterModel> twitter_ = std::make_shared<UserTwitterModel>();
     std::shared_ptr<UserFacebookModel> facebook_ = std::make_shared<UserFacebookModel>();
 };
+
+TEST_F(SignInTest, SignOutHandsOverTheSiteAddressAndEndsWhenFacebookHasAnswered)
+{
+    struct Recorder : IFacebookLogoutService {
+        void logoutUser(const QString& appSiteUrl) override { sites << appSiteUrl; }
+        QStringList sites;
+    };
+    const auto recorder = std::make_shared<Recorder>();
+    context_.injector().mapValue<IFacebookLogoutService>(recorder);
+    context_.injector().mapValue(std::make_shared<FacebookApplicationConfig>(
+        FacebookApplicationConfig{.appSiteUrl = "https://site.example"}));
+    context_.commandMap().map<FacebookLogoutCommand>(UserFacebookEvent::LOG_OUT);
+    context_.bus().dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
+    EXPECT_THAT(recorder->sites, ElementsAre("https://site.example"));
+
+    facebook_->setLoggedIn(true);
+    facebook_->userFacebookVO() = {.firstName = "Ines",
+                                   .lastName = "Marr",
+                                   .uid = "7",
+                                   .accessToken = "t",
+                                   .link = "https://profile.example"};
+    FacebookLogoutService service(context_);
+    int loggedOut = 0;
+    const Subscription heard = context_.bus().on(UserFacebookEvent::LOGGED_OUT, [&] { ++loggedOut; });
+    service.logoutUser("https://site.example");
+    EXPECT_TRUE(facebook_->isLoggedIn());
+    EXPECT_EQ(loggedOut, 0);
+    settle();
+    EXPECT_EQ(loggedOut, 1);
+    EXPECT_FALSE(facebook_->isLoggedIn());
+    const UserFacebookVO& user = facebook_->userFacebookVO();
+    EXPECT_THAT((QStringList{user.firstName, user.lastName, user.uid, user.accessToken, user.link}),
+                testing::Each(QString()));
+    EXPECT_TRUE(isHeadshot(user.image));
+}
 
 class RestoreTest : public SignInTest {
 protected:

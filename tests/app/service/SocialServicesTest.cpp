@@ -94,6 +94,21 @@ TEST_F(FeedReadersTest, TweetsAreReadByAccountAndBySearch)
     EXPECT_THAT(search(), IsEmpty());
 }
 
+TEST_F(FeedReadersTest, AReadByAccountKeepsTheModelItIsGivenAndReadsAsWithout)
+{
+    answerAllWith(R"({"results": [{"text": "Hi", "from_user": "ann", "id_str": "9"}]})");
+    UserTwitterModel model;
+    GetTweetsByHandle reader;
+    const auto read =
+        outcomeOf(reader, TwitterEvent::COMPLETE, [&] { reader.getUserTimeline("ann", 3, &model); }).result;
+    EXPECT_EQ(reader.model(), &model);
+    EXPECT_EQ(read.value(0).id, "9");
+    EXPECT_EQ(timeline().value(0).id, "9");
+    const QStringList targets = takeTargets();
+    ASSERT_EQ(targets.size(), 2);
+    EXPECT_EQ(targets[0], targets[1]);
+}
+
 TEST_F(FeedReadersTest, APostIsKeptWhateverItsDate)
 {
     answerAllWith(R"({"page": {"posts": {"data": [null, {"message": "Go", "from": 4, "created_time": "soon"},

@@ -79,6 +79,31 @@ TEST(Chatter, RowsShowStrangersWordsAsTextAndOpenTheirItem)
     EXPECT_THAT(driver.heard, ElementsAre("TWITTER_DETAILS t2", "COMMENT p3"));
 }
 
+TEST(Chatter, ARowKeepsItsTimeAtTheTopRightAndShrinksALongNameToEndBeforeIt)
+{
+    for (const char* device : {"phone", "tablet"}) {
+        ChatterDriver driver(device);
+        const double d = ScreenUtils::dpiScale();
+        for (const char* name : {"Mira", "ArvaniaSailingFederationOfTheNorthernLakesAndTheSouthernCoast"}) {
+            SCOPED_TRACE(qPrintable(QString(device) + " " + name));
+            driver.root->removeChildren();
+            const auto row = driver.root->add<SocialChatterListItem>(
+                TweetVO{.tweetText = QString("Wind and waves ").repeated(12),
+                        .userText = name,
+                        .timeText = "5 minutes ago"});
+            constexpr int kWidth = 300;
+            row->resizeTo(kWidth);
+            const QRectF time = driver.placeOf("5 minutes ago");
+            EXPECT_DOUBLE_EQ(time.right(), kWidth - 6 * d);
+            EXPECT_DOUBLE_EQ(time.top(), 7 * d);
+            const QRectF shownName = driver.placeOf(name);
+            EXPECT_DOUBLE_EQ(shownName.topLeft().x(), 35 * d);
+            EXPECT_DOUBLE_EQ(shownName.top(), 0);
+            EXPECT_LT(shownName.right(), time.left());
+        }
+    }
+}
+
 TEST(Chatter, OnATabletTheColumnsFollowFromWhatThereIsToShow)
 {
     struct Case {
@@ -141,8 +166,13 @@ TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
     for (const QString device : {"phone", "tablet"}) {
         ChatterDriver driver(device);
         const QString text = QString("On to Solara! ").repeated(30) + "#TeamArvania";
-        const auto block = driver.root->add<LatestAthleteTweetComponent>(
+        // Built as the athlete page builds it: empty, given its tweet, then its children.
+        const auto block = std::make_shared<LatestAthleteTweetComponent>();
+        block->setTweet(
             TweetVO{.tweetText = text, .userText = "<i>Mira</i>", .timeText = "1 hour ago", .id = "t1"});
+        block->createChildren();
+        driver.root->addChild(block);
+        block->setUseBackground(false);
         block->setY(50);
         block->updateUI(ScreenUtils::applicationWidth());
         driver.saveScreenshot("latest-tweet-" + device);

@@ -34,10 +34,17 @@ TEST(TwitterButton, IsTintedWhilePressedAndAsksForTheShownTweetOnRelease)
         });
     }
 
+    EXPECT_EQ(retweet->children(), std::vector<DisplayObjectPtr>{retweet->retweetButton});
+    EXPECT_EQ(retweet->colorTransform(), Tint{rgb(0x37CBFC)});
     driver.press({10, 10});
     EXPECT_EQ(retweet->tint(), Tint{rgb(0x37CBFC)});
     driver.move({10, 100});
     EXPECT_FALSE(retweet->tint());
+    driver.release({10, 100});
+    retweet->setColorTransform(Tint{Qt::red, 0.5});
+    driver.press({10, 10});
+    EXPECT_EQ(retweet->tint(), (Tint{Qt::red, 0.5}));
+    driver.move({10, 100});
     driver.release({10, 100});
 
     for (const char* button : {"RetweetButton", "FavoriteButton", "ReplyButton"}) {
@@ -122,9 +129,57 @@ TEST_F(Avatars, TheRoundOneShowsTheTopSquareOfTheLastPictureThatLoaded)
     EXPECT_EQ(colourAt(*avatar, 35, 35), Qt::green);
 }
 
+TEST_F(Avatars, OnlyTheFramedOneDrawsItsPictureSmoothed)
+{
+    // Green on the left, red on the right: scaled up, only smoothing mixes the two in the middle.
+    QImage halves = makeBitmap(QSize(2, 2), Qt::green);
+    QPainter(&halves).fillRect(1, 0, 1, 2, Qt::red);
+    QBuffer file;
+    halves.save(&file, "PNG");
+    server_.setFault("/halves.png", DemoFault::answer(file.data()));
+
+    struct Case {
+        std::shared_ptr<RoundAvatar> avatar;
+        int middle;
+        bool isSmoothed;
+    };
+    for (const auto& [avatar, middle, isSmoothed] :
+         std::vector<Case>{{std::make_shared<TwitterAvatar>(), 35, false},
+                           {std::make_shared<AthleteTwitterAvatar>(), 44, true}}) {
+        SCOPED_TRACE(isSmoothed);
+        avatar->setAvatar(server_.origin() + "/halves.png");
+        bool isMixed = false;
+        for (int x = middle - 3; x <= middle + 3; ++x) {
+            const QColor colour = colourAt(*avatar, x, middle);
+            isMixed = isMixed || (colour != Qt::green && colour != Qt::red);
+        }
+        EXPECT_EQ(isMixed, isSmoothed);
+    }
+}
+
+TEST_F(Avatars, TheSquareOneTakesTheSizeAskedForUntilAPictureShowsAndSaysWhenOneDoes)
+{
+    for (const bool resizedEarly : {true, false}) {
+        SCOPED_TRACE(resizedEarly);
+        const QString address = picture(100, 50);
+        SquareAvatar avatar(address);
+        int shown = 0;
+        const Subscription heard = avatar.on(SquareAvatar::COMPLETE, [&] { ++shown; });
+        if (resizedEarly) {
+            avatar.resizeTo(36);
+        }
+        ASSERT_TRUE(waitUntil([&] { return shown == 1; }));
+        avatar.resizeTo(36);
+        settle();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(avatar.bounds(), resizedEarly ? QRectF(0, 0, 36, 36) : QRectF(0, 0, 24, 24));
+        EXPECT_EQ(avatar.url(), address);
+    }
+}
+
 TEST_F(Avatars, TheSquareOneIsCoveredByItsPicture)
 {
-    const auto avatar = std::make_shared<SquareAvatar>(picture(100, 50), 36);
+    const auto avatar = std::make_shared<SquareAvatar>(picture(100, 50), 36, 36);
     ASSERT_TRUE(waitUntil([&] { return avatar->numChildren() > 0; }));
     EXPECT_EQ(colourAt(*avatar, 32, 32), Qt::green);
     EXPECT_EQ(avatar->bounds(), QRectF(0, 0, 36, 36));

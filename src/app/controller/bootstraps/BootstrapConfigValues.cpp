@@ -24,6 +24,7 @@ BootstrapConfigValues::BootstrapConfigValues(Injector& injector)
     map(RemoteBasePath{{settings.content.mediaOrigin + kMediaPath}});
     map(CssPath{{"css/style.css"}});
     map(FacebookApplicationConfig{.appId = settings.facebook.appId,
+                                  .appSiteUrl = settings.web.siteOrigin,
                                   .permissionsArray = {"publish_stream", "user_about_me", "offline_access"}});
     map(TwitterApplicationConfig{.key = settings.twitter.consumerKey,
                                  .secret = settings.twitter.consumerSecret});

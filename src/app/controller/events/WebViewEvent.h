@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/components/BackButton.h"
 #include "platform/events/Event.h"
 
 #include <QString>
@@ -10,9 +11,16 @@ namespace korvessa {
 struct WebViewEvent : EventOf<WebViewEvent> {
     static constexpr Type LOAD_WEB_VIEW{"LOAD_WEB_VIEW"};
 
-    explicit WebViewEvent(QString address) : EventOf(LOAD_WEB_VIEW), path(std::move(address)) {}
+    /// Unless the sender hands over a button of its own, a new one is made where the event is.
+    explicit WebViewEvent(QString address,
+                          std::shared_ptr<BackButton> button = std::make_shared<BackButton>())
+        : EventOf(LOAD_WEB_VIEW), path(std::move(address)), backButton(std::move(button))
+    {
+    }
 
     QString path;
+    /// The sender's button, which the overlay relabels and shows in its header; copies share it.
+    std::shared_ptr<BackButton> backButton;
 };
 
 } // namespace korvessa

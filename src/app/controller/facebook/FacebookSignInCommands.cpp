@@ -23,7 +23,7 @@ void FacebookLoginCommand::execute(const UserFacebookEvent& event)
 
 void FacebookLogoutCommand::execute()
 {
-    get<IFacebookLogoutService>().logoutUser();
+    get<IFacebookLogoutService>().logoutUser(get<FacebookApplicationConfig>().appSiteUrl);
 }
 
 } // namespace korvessa

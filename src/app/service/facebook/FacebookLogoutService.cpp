@@ -5,11 +5,12 @@
 
 namespace korvessa {
 
-void FacebookLogoutService::logoutUser()
+void FacebookLogoutService::logoutUser(const QString& appSiteUrl)
 {
-    FacebookClient::api().logout();
-    FacebookAccount::signOut(get<IUserFacebookModel>());
-    dispatch(UserFacebookEvent(UserFacebookEvent::LOGGED_OUT));
+    own(FacebookClient::api().logout(appSiteUrl, [this] {
+        FacebookAccount::signOut(get<IUserFacebookModel>());
+        dispatch(UserFacebookEvent(UserFacebookEvent::LOGGED_OUT));
+    }));
 }
 
 } // namespace korvessa

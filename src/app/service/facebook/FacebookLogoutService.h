@@ -9,7 +9,7 @@ class FacebookLogoutService final : public Actor, public IFacebookLogoutService 
 public:
     using Actor::Actor;
 
-    void logoutUser() override;
+    void logoutUser(const QString& appSiteUrl) override;
 };
 
 } // namespace korvessa

@@ -41,8 +41,9 @@ QList<TweetVO> tweetsOf(const QJsonArray& entries)
 
 } // namespace
 
-void GetTweetsByHandle::getUserTimeline(const QString& handle, int count)
+void GetTweetsByHandle::getUserTimeline(const QString& handle, int count, IUserTwitterModel* model)
 {
+    model_ = model;
     if (handle.isEmpty()) {
         request_.cancel();
         dispatch(TwitterEvent(QList<TweetVO>()));

@@ -8,14 +8,20 @@
 
 namespace korvessa {
 
+class IUserTwitterModel;
+
 /// The recent tweets of one account.
 class GetTweetsByHandle final : public EventDispatcher {
 public:
-    /// An empty handle completes before this returns, so listen first.
-    void getUserTimeline(const QString& handle, int count = 1);
+    /// An empty handle completes before this returns, so listen first. `model` is kept, and plays no part
+    /// in the read, which needs no signed-in user.
+    void getUserTimeline(const QString& handle, int count = 1, IUserTwitterModel* model = nullptr);
+
+    IUserTwitterModel* model() const { return model_; }
 
 private:
     Subscription request_;
+    IUserTwitterModel* model_ = nullptr;
 };
 
 /// The recent tweets that match a query. The result lists every tweet twice in a row.

@@ -17,7 +17,6 @@ namespace {
 constexpr double kBoxWidth = 300;
 constexpr double kTextMargin = 12;
 constexpr double kTextWidth = kBoxWidth - 2 * kTextMargin;
-constexpr double kTitleBottom = 40;
 constexpr double kButtonRowY = 108;
 constexpr double kButtonGap = 25;
 
@@ -25,25 +24,22 @@ constexpr double kShadowRoom = 15;
 constexpr Duration kReadingTime = 2000ms;
 constexpr Duration kRemovalDelay = 100ms;
 
-/// Sets `text` in the largest size, up to the format's, in which `fits` holds.
-void setFitted(TextField& field, const QString& text, TextFormat format, const std::function<bool()>& fits)
-{
-    constexpr double kSmallestSize = 9;
-    field.setText(text.simplified());
-    field.setFormat(format);
-    while (!fits() && format.size > kSmallestSize) {
-        --format.size;
-        field.setFormat(format);
-    }
-}
+/// The title and message fields stand where the box's art has them; the title band ends at the red rule.
+constexpr double kTitleY = 8;
+constexpr double kTitleHeight = 30;
+/// The message is shrunk no further than this to keep it above the buttons.
+constexpr double kSmallestMessageScale = 0.5;
+constexpr double kShrinkStep = 0.05;
 
 } // namespace
 
 AlertDialog::AlertDialog()
     : snapshot_(std::make_shared<Bitmap>()),
-      title_(VLTTextField::create()),
+      title_(VLTTextField::create({},
+                                  {.autoSize = AutoSize::None, .width = kTextWidth, .height = kTitleHeight})),
       message_(VLTTextField::create({}, TextFieldOptions::wrapped(kTextWidth)))
 {
+    title_->moveTo(kTextMargin, kTitleY);
     box_->add<Artwork>("AlertDialogBox");
     box_->addChild(title_);
     box_->addChild(message_);
@@ -70,17 +66,23 @@ void AlertDialog::fill(const AlertContent& content)
 
 void AlertDialog::setTitle(const QString& title)
 {
-    setFitted(*title_, title, {.font = "Aachen", .size = 16, .color = Qt::white},
-              [this] { return title_->width() <= kTextWidth; });
-    title_->moveTo((kBoxWidth - title_->width()) / 2, (kTitleBottom - title_->height()) / 2 - 1);
+    VLTTextField::setText(*title_, TextStyle{"alertTitle"}.text(title));
 }
 
 void AlertDialog::setMessage(const QString& message)
 {
-    constexpr double kRoom = kButtonRowY - kTitleBottom;
-    setFitted(*message_, message, {.size = 15, .color = Palette::kText, .align = TextAlign::Center},
-              [this] { return message_->height() <= kRoom; });
-    message_->moveTo(kTextMargin, kTitleBottom + (kRoom - message_->height()) / 2);
+    // The message grows about the middle of the band between the title and the buttons. One that would then
+    // run past the buttons is set smaller, as a whole, until it no longer does.
+    const double titleBottom = title_->bottom();
+    VLTTextField::setText(*message_, TextStyle{"alertMessage"}.text(message));
+    for (double scale = 1; scale >= kSmallestMessageScale; scale -= kShrinkStep) {
+        message_->setScale(scale);
+        message_->setWidth(kTextWidth / scale);
+        message_->moveTo(kTextMargin, titleBottom + (kButtonRowY - titleBottom - message_->height()) / 2);
+        if (message_->bottom() <= kButtonRowY) {
+            break;
+        }
+    }
 }
 
 void AlertDialog::addButton(const QString& label, Action action)

@@ -1,6 +1,7 @@
 #include "app/view/components/chatter/SocialChatterListItem.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Layout.h"
 #include "app/util/ScreenUtils.h"
 #include "app/util/StringUtils.h"
 #include "app/view/components/twitter/Avatars.h"
@@ -21,6 +22,7 @@ constexpr double kTextY = 25;
 constexpr double kTextMargins = 50;
 constexpr double kTimeY = 7;
 constexpr double kRightMargin = 6;
+constexpr double kNameGap = 6;
 
 struct Entry {
     QString avatar;
@@ -50,7 +52,8 @@ SocialChatterListItem::SocialChatterListItem(SocialItem item) : data_(std::move(
         densityStyle("socialPostText").text(StringUtils::truncate(entry.text, kLongestText)),
         {.multiline = true, .wordWrap = true});
 
-    add<SquareAvatar>(entry.avatar, wholeDp(kAvatarSide))->setY(dp(kAvatarY));
+    avatar_ = add<SquareAvatar>(entry.avatar);
+    avatar_->setY(dp(kAvatarY));
     addChild(name_);
     addChild(time_);
     addChild(text_);
@@ -61,14 +64,14 @@ SocialChatterListItem::SocialChatterListItem(SocialItem item) : data_(std::move(
 void SocialChatterListItem::resizeTo(int width, double)
 {
     const double right = width - dp(kRightMargin);
-    name_->setX(dp(kTextX));
-    name_->setScale(std::min(1.0, (right - name_->x()) / name_->bounds().width()));
+    avatar_->resizeTo(static_cast<unsigned>(wholeDp(kAvatarSide)));
+    time_->moveTo(right - time_->width(), dp(kTimeY));
+    // A name that would reach the time is set smaller, to end before it.
+    name_->moveTo(dp(kTextX), 0);
+    name_->setScale(1);
+    shrinkToWidth(*name_, time_->x() - dp(kNameGap) - name_->x());
     text_->moveTo(dp(kTextX), dp(kTextY));
     text_->setWidth(width - dp(kTextMargins));
-    time_->moveTo(right - time_->width(), dp(kTimeY));
-    if (time_->x() < name_->right()) {
-        time_->moveTo(text_->x(), text_->bottom());
-    }
 
     clearGraphics();
     fillRect({0, 0, right, dp(kLeastHeight)}, Qt::transparent);

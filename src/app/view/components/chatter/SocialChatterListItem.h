@@ -6,6 +6,7 @@
 
 namespace korvessa {
 
+class SquareAvatar;
 class TextField;
 
 /// One row of a chatter list: the author's picture and name, the age, and the beginning of the text, without
@@ -20,6 +21,7 @@ public:
 
 private:
     SocialItem data_;
+    std::shared_ptr<SquareAvatar> avatar_;
     std::shared_ptr<TextField> name_;
     std::shared_ptr<TextField> time_;
     std::shared_ptr<TextField> text_;

@@ -31,6 +31,7 @@ constexpr double kButtonPitch = 48;
 SocialDetailsComponent::SocialDetailsComponent(SocialItem item) : item_(std::move(item))
 {
     add<Artwork>("Background", ScreenUtils::dpiScale());
+    nativeSize_ = {width(), height()};
     std::visit([this](const auto& shown) { show(shown); }, item_);
 }
 

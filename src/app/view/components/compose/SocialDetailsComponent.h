@@ -13,6 +13,10 @@ class SocialDetailsComponent : public Sprite {
 public:
     explicit SocialDetailsComponent(SocialItem item);
 
+    /// The card's size as it was built, before its texts were set: a long text does not move the card.
+    double nativeWidth() const { return nativeSize_.width(); }
+    double nativeHeight() const { return nativeSize_.height(); }
+
 private:
     void show(const TweetVO& tweet);
     void show(const StatusVO& post);
@@ -20,6 +24,7 @@ private:
                const std::shared_ptr<TextField>& text);
 
     SocialItem item_;
+    QSizeF nativeSize_;
 };
 
 } // namespace korvessa

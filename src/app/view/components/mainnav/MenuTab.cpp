@@ -5,6 +5,8 @@
 #include "platform/display/Artwork.h"
 #include "platform/motion/Tween.h"
 
+#include <algorithm>
+
 namespace korvessa {
 namespace {
 
@@ -13,9 +15,17 @@ constexpr QPointF kTabletLabel(ChromeMetrics::kTabLabelX, 14.1);
 constexpr double kTabletLandingY = 60;
 
 constexpr double kPhoneLogoX = 10; // pixels
-constexpr double kPhonePadding = 2;
+constexpr double kPhoneLabelY = 2;
 constexpr double kPhoneLandingY = 5;
+/// The label's width while it heads the drawer, in label units.
 constexpr double kHeadingWidth = 300;
+
+/// The heading reaches the screen's left edge, so that it hides the page's back button and logo, which would
+/// otherwise show a sliver beside it.
+double headingWidth()
+{
+    return std::max(kHeadingWidth, ScreenUtils::applicationWidth() / ScreenUtils::dpiScale());
+}
 
 } // namespace
 
@@ -30,7 +40,7 @@ MenuTab::MenuTab() : logo_(add<Sprite>()), label_(add<MenuLabelTab>())
         setScale(ScreenUtils::dpiScale());
     } else {
         label_->setScale(ScreenUtils::dpiScale());
-        label_->setY(dp(kPhonePadding));
+        label_->setY(dp(kPhoneLabelY));
         logo_->scaleToHeight(label_->height());
         logo_->moveTo(kPhoneLogoX, label_->y());
     }
@@ -41,8 +51,9 @@ void MenuTab::placeFor(bool isLandingPage)
     if (ScreenUtils::isTablet()) {
         setY(isLandingPage ? dp(kTabletLandingY) : (ChromeMetrics::barHeight() - height()) / 2);
     } else {
-        const double paddedHeight = label_->bottom() + dp(kPhonePadding);
-        setY(isLandingPage ? dp(kPhoneLandingY) : (ChromeMetrics::barHeight() - paddedHeight) / 2);
+        // The label sits 2 dp below the tab's top, so the tab's height runs to the label's bottom.
+        const double tabHeight = label_->bottom();
+        setY(isLandingPage ? dp(kPhoneLandingY) : (ChromeMetrics::barHeight() - tabHeight) / 2);
         logo_->setVisible(isLandingPage);
     }
 }
@@ -64,10 +75,10 @@ void MenuTab::followDrawer(bool isOpening, Duration duration)
     headsDrawer_ = isOpening;
     // It reaches over the logo or the back button, and has to stand out from them.
     label_->setShadow(isOpening ? std::optional(DropShadow{.blur = dp(6), .strength = 0.7}) : std::nullopt);
-    label_->setBackgroundWidth(kHeadingWidth);
+    label_->setBackgroundWidth(headingWidth());
     sliding_ = tween(*label_, duration,
                      {.x = phoneLabelX(), .onComplete = [this] {
-                          label_->setBackgroundWidth(headsDrawer_ ? kHeadingWidth : MenuLabelTab::kWidth);
+                          label_->setBackgroundWidth(headsDrawer_ ? headingWidth() : MenuLabelTab::kWidth);
                       }});
 }
 
@@ -81,7 +92,7 @@ void MenuTab::layOutForTablet()
 
 double MenuTab::phoneLabelX() const
 {
-    return ScreenUtils::applicationWidth() - dp(headsDrawer_ ? kHeadingWidth : MenuLabelTab::kWidth);
+    return ScreenUtils::applicationWidth() - dp(headsDrawer_ ? headingWidth() : MenuLabelTab::kWidth);
 }
 
 } // namespace korvessa

@@ -17,6 +17,8 @@ constexpr double kTextIndent = 19;
 constexpr double kLineGap = 2;
 constexpr double kVenueGap = 4;
 constexpr double kSpacing = 10;
+constexpr double kDisciplineTrim = 4;
+constexpr double kVenueTrim = 25;
 
 } // namespace
 
@@ -50,18 +52,20 @@ void EventScheduleListingItem::onStageResize()
     const double rowWidth = ScreenUtils::applicationWidth() - 2 * margin;
     setX(margin);
 
+    // In portrait the discipline, date and venue take the widths of two columns. In landscape those would
+    // run into the third column, so there they follow the columns.
     date_->moveTo(column - margin, dp(kLineGap));
-    date_->setWidth(column - margin);
+    date_->setWidth(isPortrait ? column - 2 * margin : column - margin);
 
     name_->setX(dp(kTextIndent));
     name_->setWidth(date_->x() - name_->x() - margin);
     discipline_->moveTo(name_->x(), name_->bottom() + dp(kLineGap));
-    discipline_->setWidth(name_->width());
+    discipline_->setWidth(isPortrait ? column - 2 * margin - dp(kDisciplineTrim) : name_->width());
 
     venueIcon_->moveTo(isPortrait ? QPointF(date_->x(), date_->bottom() + dp(kVenueGap))
                                   : QPointF(2 * column - margin, 0));
     venue_->moveTo(venueIcon_->right() + dp(kSpacing), venueIcon_->y());
-    venue_->setWidth(rowWidth - venue_->x());
+    venue_->setWidth(isPortrait ? date_->width() - dp(kVenueTrim) : rowWidth - venue_->x());
 
     rule_->setWidth(rowWidth);
     rule_->setY(std::round(

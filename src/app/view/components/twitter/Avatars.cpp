@@ -9,6 +9,8 @@
 #include "platform/display/Drawing.h"
 #include "platform/io/ImageLoader.h"
 
+#include <QPainter>
+
 namespace korvessa {
 namespace {
 
@@ -18,8 +20,8 @@ constexpr double kFramedSide = 88;
 
 } // namespace
 
-RoundAvatar::RoundAvatar(double side, double radius)
-    : side_(qRound(dp(side))), photo_(content_->add<Bitmap>())
+RoundAvatar::RoundAvatar(double side, double radius, bool isSmoothed)
+    : side_(qRound(dp(side))), isSmoothed_(isSmoothed), photo_(content_->add<Bitmap>())
 {
     const auto disc = std::make_shared<Shape>();
     disc->fillCircle({side_ / 2.0, side_ / 2.0}, dp(radius), Qt::black);
@@ -39,32 +41,67 @@ void RoundAvatar::setAvatar(const QString& address)
 
 void RoundAvatar::show(const QImage& picture)
 {
+    // The picture's top square, or the whole of a wide one above white, at the avatar's size. Only that
+    // square is read, so a picture of extreme proportions costs no more than any other.
     QImage square = makeBitmap(QSize(side_, side_), Qt::white);
-    const QSize scaled = ScaleBitmap::scaledSize(picture.size(), picture.width(), side_);
-    ScaleBitmap::drawScaled(square, picture, {QPoint(), scaled}, Qt::white);
+    const int shown = std::min(picture.width(), picture.height());
+    const double scale = static_cast<double>(side_) / picture.width();
+    QPainter painter(&square);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, isSmoothed_);
+    painter.drawImage(QRectF(0, 0, side_, shown * scale), picture, QRectF(0, 0, picture.width(), shown));
+    painter.end();
     photo_->setImage(square);
     content_->setVisible(true);
 }
 
-TwitterAvatar::TwitterAvatar() : RoundAvatar(2 * kRadius, kRadius - kRim)
+TwitterAvatar::TwitterAvatar() : RoundAvatar(2 * kRadius, kRadius - kRim, false)
 {
     content().fillCircle({dp(kRadius), dp(kRadius)}, dp(kRadius), Palette::kLightGrey, QPen(Qt::white, 1));
 }
 
-AthleteTwitterAvatar::AthleteTwitterAvatar() : RoundAvatar(kFramedSide, kRadius)
+AthleteTwitterAvatar::AthleteTwitterAvatar() : RoundAvatar(kFramedSide, kRadius, true)
 {
     Sprite frame;
     frame.add<Artwork>("AthleteTwitterAvatarBackground", ScreenUtils::dpiScale());
     addChildAt(std::make_shared<BlitGraphic>(frame), 0);
 }
 
-SquareAvatar::SquareAvatar(const QString& url, int side)
+SquareAvatar::SquareAvatar(const QString& url, unsigned width, unsigned height)
+    : url_(url), width_(width), height_(height)
 {
-    own(ImageLoader::load(url, [this, side](const QImage& picture) {
+    load();
+}
+
+void SquareAvatar::setUrl(const QString& url)
+{
+    url_ = url;
+    if (!loading_.isActive()) {
+        load();
+    }
+}
+
+void SquareAvatar::resizeTo(unsigned width)
+{
+    if (width_ > 0) {
+        height_ = static_cast<unsigned>(static_cast<double>(height_) * width / width_);
+    }
+    width_ = width;
+    if (!isShown_) {
+        load();
+    }
+}
+
+void SquareAvatar::load()
+{
+    loading_ = ImageLoader::load(url_, [this](const QImage& picture) {
         if (!picture.isNull()) {
-            add<Bitmap>(ScaleBitmap::scaleBitmapData(picture, side, side, {.centre = false}));
+            removeChildren();
+            add<Bitmap>(ScaleBitmap::scaleBitmapData(picture, static_cast<int>(width_),
+                                                     static_cast<int>(height_), {.centre = false}));
+            isShown_ = true;
+            dispatch(SquareAvatarEvent(COMPLETE));
         }
-    }));
+    });
 }
 
 } // namespace korvessa

@@ -21,10 +21,26 @@ constexpr double kReplyX = 100;
 
 } // namespace
 
-LatestAthleteTweetComponent::LatestAthleteTweetComponent(TweetVO tweet) : tweet_(std::move(tweet))
+LatestAthleteTweetComponent::LatestAthleteTweetComponent()
+    : time_(VLTTextField::create()),
+      name_(VLTTextField::create()),
+      text_(std::make_shared<TweetTextField>(ScreenUtils::applicationWidth()))
 {
-    createChildren();
     raiseTweetActions(*this, tweet_);
+}
+
+LatestAthleteTweetComponent::LatestAthleteTweetComponent(TweetVO tweet) : LatestAthleteTweetComponent()
+{
+    setTweet(std::move(tweet));
+    createChildren();
+}
+
+void LatestAthleteTweetComponent::setTweet(TweetVO tweet)
+{
+    tweet_ = std::move(tweet);
+    VLTTextField::setText(*name_, densityStyle("tweetUser").text(tweet_.userText));
+    text_->setTweetText(tweet_.tweetText);
+    VLTTextField::setText(*time_, densityStyle("tweetTime").text(tweet_.timeText));
 }
 
 void LatestAthleteTweetComponent::createChildren()
@@ -32,16 +48,15 @@ void LatestAthleteTweetComponent::createChildren()
     if (ScreenUtils::isTablet()) {
         add<AthleteTwitterAvatar>()->setAvatar(tweet_.avatar);
     }
+    buttons_ = add<Sprite>();
     buttons_->setScale(ScreenUtils::dpiScale());
     buttons_->add<TwitterRetweetButton>()->setX(kRetweetX);
     buttons_->add<TwitterFavoriteButton>()->setX(kFavoriteX);
     buttons_->add<TwitterReplyButton>()->setX(kReplyX);
     logo_ = add<Artwork>("TwitterLogo", ScreenUtils::dpiScale());
-
-    time_ = VLTTextField::addTo(*this, densityStyle("tweetTime").text(tweet_.timeText));
-    name_ = VLTTextField::addTo(*this, densityStyle("tweetUser").text(tweet_.userText));
-    text_ = add<TweetTextField>(ScreenUtils::applicationWidth());
-    text_->setTweetText(tweet_.tweetText);
+    addChild(time_);
+    addChild(name_);
+    addChild(text_);
 }
 
 void LatestAthleteTweetComponent::updateUI(double width)

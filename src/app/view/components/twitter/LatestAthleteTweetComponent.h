@@ -15,20 +15,32 @@ class TweetTextField;
 /// link. None of them bubbles.
 class LatestAthleteTweetComponent : public Sprite {
 public:
+    /// An empty block: set the tweet, then `createChildren`.
+    LatestAthleteTweetComponent();
+    /// The same, built for `tweet`.
     explicit LatestAthleteTweetComponent(TweetVO tweet);
+
+    const TweetVO& tweet() const { return tweet_; }
+    /// Fills the time, the name and the text.
+    void setTweet(TweetVO tweet);
+
+    /// Builds the block for the tweet set before: the picture's load, the buttons, the logo and the texts.
+    void createChildren();
+
+    /// The block draws no background, whatever this says.
+    void setUseBackground(bool useBackground) { useBackground_ = useBackground; }
 
     /// Lays the block out for a width in pixels, which gives it its height.
     void updateUI(double width);
 
 private:
-    void createChildren();
-
     TweetVO tweet_;
+    bool useBackground_ = true;
     std::shared_ptr<TextField> time_;
     std::shared_ptr<TextField> name_;
     std::shared_ptr<TweetTextField> text_;
     DisplayObjectPtr logo_;
-    std::shared_ptr<Sprite> buttons_ = add<Sprite>();
+    std::shared_ptr<Sprite> buttons_;
 };
 
 } // namespace korvessa

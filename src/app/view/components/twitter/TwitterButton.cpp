@@ -1,18 +1,16 @@
 #include "app/view/components/twitter/TwitterButton.h"
 
 #include "app/controller/events/UserTwitterEvent.h"
-#include "app/util/Palette.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/DisplayEvents.h"
 
 namespace korvessa {
 
 TwitterButton::TwitterButton(const QString& symbol, TwitterButtonEvent::Type raised)
+    : symbol_(add<Artwork>(symbol))
 {
-    add<Artwork>(symbol);
-
     const auto clearTint = [this] { setTint(std::nullopt); };
-    listen(*this, PointerEvent::PRESS, [this] { setTint(Palette::kLink); });
+    listen(*this, PointerEvent::PRESS, [this] { setTint(colorTransform_); });
     listen(*this, PointerEvent::OUT, clearTint);
     listen(*this, PointerEvent::CANCEL, clearTint);
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, clearTint);
