@@ -107,34 +107,50 @@ TEST(QualifiersCarousel, PagesByArrowsAndSwipesWithinTheList)
     EXPECT_THAT(driver.heard, IsEmpty());
 }
 
-TEST(QualifiersCarousel, ThumbsLoadOneAtATimeAndEachItemKeepsItsOwnAthlete)
+TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHasAtOnce)
 {
     DemoServer server({.athletes = 10});
     BodyDriver driver;
     driver.server = &server;
-    const QString portraits = server.origin() + "/pictures/portrait/";
-    const QString shared = portraits + "2/300x300.jpg";
+    const auto portrait = [&](int number) {
+        return QString("%1/pictures/portrait/%2/300x300.jpg").arg(server.origin()).arg(number);
+    };
+    const auto asked = [&](int number) { return server.requests(QUrl(portrait(number)).path()).size(); };
+    const auto thumbSides = [&] {
+        QList<int> sides;
+        for (const Bitmap* picture : driver.findAll<Bitmap>()) {
+            sides << picture->image().width();
+        }
+        return sides;
+    };
     server.setFault("/pictures/portrait/1/", DemoFault::stall());
-    server.setFault("/pictures/portrait/3/", DemoFault::status(404));
     driver
-        .showOnly<QualifiersComponent>(qualifiers(
-            {portraits + "1/300x300.jpg", "null 1", portraits + "3/300x300.jpg", shared, shared, shared}))
+        .showOnly<QualifiersComponent>(
+            qualifiers({portrait(1), "null 1", portrait(3), portrait(4), portrait(5), portrait(6)}))
         .resizeTo(768);
-
-    for (const char* arrow : {"right", "left"}) {
-        driver.tap(arrow);
-        driver.wait(600ms);
-    }
+    ASSERT_TRUE(driver.waitFor([&] { return server.stalledCount() == 1; }));
+    driver.wait(100ms);
     EXPECT_THAT(server.requests(), SizeIs(1));
-    server.releaseStalled();
-    ASSERT_TRUE(
-        waitUntil([&] { return server.requests().size() == 5 && Activity::count() == 0; }, &driver.clock()));
 
-    QList<int> sides;
-    for (const Bitmap* picture : driver.findAll<Bitmap>()) {
-        sides << picture->image().width();
-    }
-    EXPECT_THAT(sides, ElementsAre(114, 150, 150, 114, 114)) << "150 is the placeholder";
+    server.clearFaults();
+    server.setFault("/pictures/portrait/3/", DemoFault::status(404));
+    server.releaseStalled();
+    const QList<int> loaded{114, 150, 150, 114, 114}; // 150 is the placeholder
+    EXPECT_TRUE(driver.waitFor([&] { return thumbSides() == loaded; }));
+    ASSERT_TRUE(driver.waitFor([&] { return asked(5) == 1; }));
+    EXPECT_EQ(asked(6), 0U);
+
+    driver.tap("right");
+    ASSERT_TRUE(driver.waitFor([&] { return asked(6) == 1; }));
+    server.setFault("/pictures/portrait/", DemoFault::stall());
+    driver.tap("left");
+    driver.wait(600ms);
+    EXPECT_EQ(thumbSides(), loaded) << "at once, from the qualifiers";
+    server.clearFaults();
+    server.releaseStalled();
+    EXPECT_TRUE(driver.waitFor([&] { return asked(5) == 2; })) << "and once more from the server";
+    EXPECT_EQ(asked(6), 1U);
+
     driver.tap("D");
     driver.tap("E");
     EXPECT_THAT(driver.heard, ElementsAre("ATHLETE_DETAILS D", "ATHLETE_DETAILS E"));
