@@ -303,7 +303,7 @@ TEST(Details, TheStillIsTheRealArticleAndNoAlertIsEverCovered)
     DetailsDriver driver("phone");
     driver.launch();
     driver.openArticle("<div style='background:#00ff00;height:900px'><p><table><b>Broken &c <img src=");
-    EXPECT_TRUE(driver.shows("A <b>bold</b> move"));
+    EXPECT_TRUE(driver.shows("A bold move")) << "in the markup of the team's own service";
     EXPECT_THAT(driver.texts(), Contains("Posted on: Author:"));
     const QRect area = driver.webPage();
     EXPECT_EQ(area.x(), 15);
