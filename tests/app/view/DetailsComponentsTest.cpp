@@ -3,15 +3,29 @@
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/ApplicationSettings.h"
 #include "app/model/twitter/TweetVO.h"
+#include "app/view/components/chatter/SocialChatterListComponent.h"
 #include "app/view/components/details/AthleteDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
 #include "app/view/components/details/SportsDetailContainer.h"
+#include "app/view/components/gallery/GalleryCaptionPanel.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/qualifiers/QualifiersComponent.h"
+#include "app/view/components/twitter/LatestAthleteTweetComponent.h"
 #include "content/vo/Athlete.h"
 #include "content/vo/LightweightAthlete.h"
 #include "demo/DemoServer.h"
 #include "platform/events/Activity.h"
+
+// The logo files are a resource of their own, which a test may take away for a while.
+static void removeTessaryLogos()
+{
+    Q_CLEANUP_RESOURCE(tessaryLogos);
+}
+
+static void restoreTessaryLogos()
+{
+    Q_INIT_RESOURCE(tessaryLogos);
+}
 
 namespace korvessa {
 namespace {
@@ -221,6 +235,65 @@ TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
     EXPECT_FALSE(driver.shows("TessaryLogo"));
 }
 
+TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed)
+{
+    BodyDriver driver("phone");
+    const Athlete athlete{.text = "<br/>Born under the Korvessa range."};
+    const TweetVO tweet{.tweetText = "Off to Havenport", .userText = "ida", .id = "t"};
+    const StatusVO page{.id = "page"};
+    const StatusVO post{.statusText = "Go, Ida!", .id = "post"};
+    for (const bool hasLogoFile : {true, false}) {
+        SCOPED_TRACE(hasLogoFile ? "with the logo file" : "without it");
+        if (!hasLogoFile) {
+            removeTessaryLogos();
+        }
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.setAthlete(&athlete, &tweet, {post, page}, {});
+        body.resizeTo(480);
+        driver.wait(300ms);
+        restoreTessaryLogos();
+        EXPECT_EQ(std::ranges::count(driver.visibleObjects(), "TessaryLogo", &DisplayObject::name),
+                  hasLogoFile);
+
+        const auto* bio = dynamic_cast<TextField*>(driver.find("Born under the Korvessa range."));
+        ASSERT_NE(bio, nullptr);
+        EXPECT_EQ(bio->numLines(), 3) << "each break of the text is doubled, the leading one too";
+
+        EXPECT_THAT(driver.findAll<LatestAthleteTweetComponent>(), SizeIs(1));
+        EXPECT_THAT(driver.findAll<SocialChatterListComponent>(), SizeIs(1));
+        body.destroy();
+        EXPECT_THAT(driver.findAll<LatestAthleteTweetComponent>(), IsEmpty());
+        EXPECT_THAT(driver.findAll<SocialChatterListComponent>(), IsEmpty());
+    }
+}
+
+TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhoto)
+{
+    DemoServer server({.athletes = 2});
+    const Athlete athlete{.birthday = QDateTime({1990, 5, 1}, {12, 0}),
+                          .headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
+    const TweetVO tweet{.tweetText = "Off to Havenport", .userText = "ida", .id = "t"};
+    for (const auto& [device, isLandscape] :
+         {std::pair("small-tablet", false), {"tablet", false}, {"tablet", true}}) {
+        SCOPED_TRACE(device);
+        BodyDriver driver(device, isLandscape);
+        driver.server = &server;
+        server.clearRequests();
+        const int width = driver.stage().stageWidth();
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.resizeTo(width);
+        body.setAthlete(&athlete, &tweet, {}, {});
+        body.resizeTo(width);
+        ASSERT_TRUE(
+            waitUntil([&] { return !server.requests().empty() && Activity::count() == 0; }, &driver.clock()));
+        driver.wait(100ms);
+
+        const auto& block = *driver.find<LatestAthleteTweetComponent>();
+        EXPECT_EQ(block.position(), QPointF(50, driver.find("Birth Year:1990")->y() + 100));
+        EXPECT_LE(block.stageBounds().right(), width - 213 - 50) << "beside the photo";
+    }
+}
+
 TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
 {
     BodyDriver driver;
@@ -229,7 +302,7 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
         .ngbName = "Judo",
         .ngbId = "j",
         .externalLink = "http://judo.example/",
-        .articles = {{.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First"},
+        .articles = {{.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First &amp; last"},
                      {.id = "2"},
                      {.id = "3", .title = longTitle},
                      {.id = "4", .title = "Fourth"}},
@@ -248,6 +321,7 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     EXPECT_EQ(cellOf("..."), QPointF(2, 1));
     EXPECT_LT(driver.placeOf("...").right(), 768);
     EXPECT_FALSE(driver.shows("Fourth"));
+    EXPECT_TRUE(driver.shows("First & last")) << "in the markup of the team's own service";
 
     for (int round = 0; round < 2; ++round) {
         for (int cell = 0; cell < 6; ++cell) {
@@ -261,6 +335,34 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     panel.setCanvas(256, 684);
     EXPECT_EQ(cellOf("Official Site"), QPointF(0, 0));
     EXPECT_EQ(cellOf("First"), QPointF(0, 3));
+}
+
+TEST(GalleryCaption, TheButtonsLabelAndThePanelKeepTheirMeasures)
+{
+    struct Case {
+        const char* device;
+        QPointF label; ///< the screen's width and height, less the button's size and its margin, and so on
+    };
+    const QString title = "The last session of the day, and the longest of the whole of trials week";
+    for (const Case& each : {Case{"phone", {480 - 6 - 144 + 11, 800 - 47 + 7}},
+                             Case{"tablet", {768 - 6 - 111 + 11, 1024 - 33 + 7}},
+                             Case{"tablet-hd", {1536 - 12 - 222 + 22, 2048 - 66 + 14}}}) {
+        SCOPED_TRACE(each.device);
+        BodyDriver driver(each.device);
+        auto& panel = driver.showOnly<GalleryCaptionPanel>();
+        panel.setTitle(title);
+        panel.layOut();
+        EXPECT_EQ(driver.placeOf("More Info").topLeft(), each.label);
+
+        driver.tap("More Info");
+        driver.wait(600ms);
+        const double steps = std::trunc(ScreenUtils::dpiScale());
+        const double emptyCaption = VLTTextField::create({}, TextFieldOptions::wrapped(0))->height();
+        const double panelHeight = 10 + driver.find(title)->height() + 18 + emptyCaption;
+        EXPECT_EQ(driver.find(title)->stageBounds().top(),
+                  std::trunc(driver.stage().stageHeight() - panelHeight + 2) + (10 * steps));
+        EXPECT_THAT(driver.texts(), testing::Contains(title)) << "whole, on one line";
+    }
 }
 
 } // namespace

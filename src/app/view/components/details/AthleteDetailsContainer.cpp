@@ -150,13 +150,12 @@ void AthleteDetailsContainer::addTessaryLink()
     tessaryTextfield_ = addText(densityStyle("tessaryLink").text("Are You Connected to " + firstWord + '?'));
     // The logo has no height until it has come; a logo that cannot be read leaves the question alone.
     tessaryLogo_ = std::make_shared<Sprite>();
-    tessaryLogo_->setName("TessaryLogo");
     const QString file = QString("assets/images/tessaryLogo%1.png").arg(ScreenUtils::runtimeDPI());
     tessaryLogoLoader_ = ImageLoader::loadPackaged(file, [this](const QImage& logo) {
         if (logo.isNull()) {
             return;
         }
-        tessaryLogo_->add<Bitmap>(logo);
+        tessaryLogo_->add<Bitmap>(logo)->setName("TessaryLogo");
         addChild(tessaryLogo_);
         own(onTap(*tessaryLogo_,
                   [this] { dispatch(UserFacebookEvent(UserFacebookEvent::TESSARY, Bubbles::Yes)); }));

@@ -34,6 +34,11 @@ Size steps(Size size)
     return size * std::trunc(ScreenUtils::dpiScale());
 }
 
+QSizeF buttonSize()
+{
+    return steps(ScreenUtils::isTablet() ? kTabletButton : kPhoneButton);
+}
+
 double panelWidth()
 {
     return ScreenUtils::applicationWidth() - 2 * steps(kMargin);
@@ -56,7 +61,7 @@ GalleryCaptionPanel::GalleryCaptionPanel()
     addChild(caption_);
     panelHeight_ = kTitleTop + title_->height() + kRoomBelowTitle + caption_->height();
 
-    const QSizeF button = steps(ScreenUtils::isTablet() ? kTabletButton : kPhoneButton);
+    const QSizeF button = buttonSize();
     VLTTextField::addTo(*moreInfoBtn_, densityStyle("archiveButtonLabel").text("More Info"))
         ->moveTo(steps(kLabelPosition));
     moreInfoBtn_->fillRect({{}, button}, Palette::kDarkRed);
@@ -76,8 +81,8 @@ void GalleryCaptionPanel::layOut()
     fillRect({steps(kMargin), 0, panelWidth(), panelHeight_}, kPanelColor);
     title_->setWidth(panelWidth() - kTitleMargins);
     caption_->setWidth(panelWidth() - steps(kTitleMargins));
-    moreInfoBtn_->moveTo(ScreenUtils::applicationWidth() - steps(kMargin) - moreInfoBtn_->width(),
-                         -moreInfoBtn_->height());
+    moreInfoBtn_->moveTo(ScreenUtils::applicationWidth() - steps(kMargin) - buttonSize().width(),
+                         -buttonSize().height());
     setY(ScreenUtils::applicationHeight() - (isShown_ ? panelHeight_ : 0));
 }
 
