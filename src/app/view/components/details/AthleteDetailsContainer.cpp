@@ -288,9 +288,8 @@ double AthleteDetailsContainer::layOutTabletHeader(int width)
     govNameTxt_->moveTo(kMargin, top);
     govNameTxt_->setWidth(besidePhoto);
 
-    const int shortNameLines = athleteName_.size() > kLongestShortName ? 2 : 1;
-    const int nameLines =
-        isDenseTablet() ? std::max(govNameTxt_->numLines(), shortNameLines) : shortNameLines;
+    // A name that wraps to more lines than its length allows for would run into the lines below it.
+    const int nameLines = std::max(govNameTxt_->numLines(), athleteName_.size() > kLongestShortName ? 2 : 1);
     locationTxt_->moveTo(kMargin, top + nameLines * dp(kNameLineHeight));
     birthTxt_->moveTo(kMargin, locationTxt_->y() + dp(kHomeLineHeight));
     if (!athleteTweet_) {

@@ -1,6 +1,7 @@
 #include "app/view/components/gallery/GalleryCaptionPanel.h"
 
 #include "app/fonts/VLTTextField.h"
+#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Colour.h"
@@ -62,8 +63,11 @@ GalleryCaptionPanel::GalleryCaptionPanel()
     panelHeight_ = kTitleTop + title_->height() + kRoomBelowTitle + caption_->height();
 
     const QSizeF button = buttonSize();
-    VLTTextField::addTo(*moreInfoBtn_, densityStyle("archiveButtonLabel").text("More Info"))
-        ->moveTo(steps(kLabelPosition));
+    const auto label =
+        VLTTextField::addTo(*moreInfoBtn_, densityStyle("archiveButtonLabel").text("More Info"));
+    label->moveTo(steps(kLabelPosition));
+    // At 240 dpi the label's style outgrows the button, whose size is that of 160 dpi.
+    shrinkToWidth(*label, button.width() - (2 * label->x()));
     moreInfoBtn_->fillRect({{}, button}, Palette::kDarkRed);
     listen(*moreInfoBtn_, PointerEvent::PRESS, [this] { toggle(); });
 }
