@@ -185,6 +185,16 @@ TEST(SportBody, ShowsOnlyWhatTheSportHas)
     driver.tap("View Event Schedule");
     driver.tap("ViewAllChatterButton");
     EXPECT_THAT(driver.heard, ElementsAre("EVENTS_SCHEDULE", "ATHLETES_LISTING"));
+
+    NGB withRules = sport;
+    withRules.procedures = "http://rowing.example/rules";
+    auto& relabelled = driver.showOnly<SportsDetailContainer>(withRules, QList<LightweightAthlete>());
+    relabelled.setSearchButtonLabel("Read the Rules");
+    relabelled.resizeTo(480);
+    EXPECT_FALSE(driver.shows("View Selection Procedures"));
+    EXPECT_GT(driver.placeOf("Oars & water").top(), driver.placeOf("Read the Rules").bottom());
+    driver.tap("Read the Rules");
+    EXPECT_EQ(driver.heard.back(), withRules.procedures);
 }
 
 TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
