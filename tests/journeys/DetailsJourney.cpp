@@ -7,6 +7,7 @@
 #include "app/view/PageView.h"
 #include "app/view/components/AlertDialog.h"
 #include "app/view/components/chatter/SocialChatterListItem.h"
+#include "app/view/components/details/ArticleDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/subnav/SubNavigationView.h"
@@ -14,6 +15,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
 #include "platform/native/NativeWebView.h"
+#include "platform/text/TextField.h"
 #include "support/AppDriver.h"
 #include "support/DemoRecords.h"
 
@@ -193,6 +195,7 @@ TEST(Details, ACommentOrAReplyComesBackToThePageAsItWas)
     driver.back();
     driver.settle();
     EXPECT_TRUE(driver.shows("Personal Bio"));
+    EXPECT_TRUE(driver.shows("ReplyButton")) << "the body is kept whole for the way back";
     EXPECT_THAT(loads, SizeIs(1));
 }
 
@@ -280,6 +283,17 @@ TEST_P(Sharing, TheArticleIsStillDuringAShareAndLiveAfterIt)
     ASSERT_THAT(links, SizeIs(1));
     EXPECT_TRUE(links.first().contains(driver.server().origin() + "/news/"));
 
+    // A turn brings the live view back at once, in its new place, before the share's result has had its time.
+    driver.tap(GetParam().button);
+    driver.answer(kShareQuestion, "Yes");
+    ASSERT_TRUE(driver.waitFor([&] { return ends.size() == 2 && !driver.find<AlertDialog>(); }));
+    EXPECT_FALSE(driver.isArticleLive());
+    driver.turn();
+    EXPECT_TRUE(driver.isArticleLive());
+    EXPECT_EQ(driver.webPage().bottom() + 1, 1024 - 229 - 10);
+    driver.turn();
+    EXPECT_EQ(driver.webPage(), area);
+
     // The article's own HTML gets neither a local file nor the cookies of the sign-in just made.
     QTemporaryFile secret;
     ASSERT_TRUE(secret.open() && secret.write("secret") > 0 && secret.flush());
@@ -303,7 +317,10 @@ TEST(Details, TheStillIsTheRealArticleAndNoAlertIsEverCovered)
     DetailsDriver driver("phone");
     driver.launch();
     driver.openArticle("<div style='background:#00ff00;height:900px'><p><table><b>Broken &c <img src=");
-    EXPECT_TRUE(driver.shows("A <b>bold</b> move"));
+    EXPECT_TRUE(driver.shows("A bold move")) << "in the markup of the team's own service";
+    const DisplayObject& headline = *driver.find("A bold move");
+    EXPECT_EQ(headline.stageBounds(), QRectF(15, 90, headline.width(), headline.height()))
+        << "at the top of the body, in its style's own size";
     EXPECT_THAT(driver.texts(), Contains("Posted on: Author:"));
     const QRect area = driver.webPage();
     EXPECT_EQ(area.x(), 15);
@@ -333,6 +350,18 @@ TEST(Details, TheStillIsTheRealArticleAndNoAlertIsEverCovered)
     driver.wait(10ms);
     EXPECT_FALSE(driver.isArticleLive());
     EXPECT_EQ(drawnByTheApp(), Qt::green);
+}
+
+TEST(Details, AMouseDragScrollsTheArticleAsAFingerWould)
+{
+    DetailsDriver driver("phone");
+    driver.launch();
+    driver.openArticle("<div style='background:#00ff00;height:300px'></div><div "
+                       "style='background:#0000ff;height:3000px'></div>");
+    const QPoint middle = driver.webPage().center();
+    ASSERT_TRUE(waitUntil([&] { return driver.screenshot().pixelColor(middle) == Qt::green; }));
+    driver.drag(middle, middle - QPoint(0, 300), 300ms, 0ms);
+    EXPECT_TRUE(waitUntil([&] { return driver.screenshot().pixelColor(middle) == Qt::blue; }));
 }
 
 TEST(Details, AnArticleHasItsFullSizeWhileItsPicturesAreStillComing)
@@ -389,11 +418,11 @@ TEST(Details, BadInputLeavesAPageThatCanBeLeft)
     struct Case {
         PageRequest request;
         QString failing; ///< the start of the addresses that fail
-        QString shown;
+        QString shown;   ///< empty: the body shows nothing at all
     };
     const std::vector<Case> cases{
-        {unknown(ATHLETE_DETAILS), "/none", apology},  {unknown(ARTICLE_DETAILS), "/none", "BACK"},
-        {demoAthlete(1), kItemCall, apology},          {demoArticle(0), kItemCall, "BACK"},
+        {unknown(ATHLETE_DETAILS), "/none", apology},  {unknown(ARTICLE_DETAILS), "/none", ""},
+        {demoAthlete(1), kItemCall, apology},          {demoArticle(0), kItemCall, ""},
         {demoArticle(174), "/none", "Author: "},       {demoAthlete(1), "/pictures/", "Personal Bio"},
         {demoSport(0), "/pictures/", "Official Site"}, {demoSport(0), "/", "Qualifiers"},
     };
@@ -401,7 +430,17 @@ TEST(Details, BadInputLeavesAPageThatCanBeLeft)
         SCOPED_TRACE((nameOf(*request.state) + ' ' + failing).toStdString());
         driver.server().setFault(failing, DemoFault::status(500));
         driver.open(request);
-        EXPECT_TRUE(driver.shows(shown));
+        if (shown.isEmpty()) {
+            const auto* body = driver.find<ArticleDetailsContainer>();
+            ASSERT_NE(body, nullptr);
+            for (const TextField* field : driver.findAll<TextField>()) {
+                for (const Sprite* above = field->parent(); above != nullptr; above = above->parent()) {
+                    EXPECT_NE(above, body) << "shows " << field->plainText().toStdString();
+                }
+            }
+        } else {
+            EXPECT_TRUE(driver.shows(shown));
+        }
         EXPECT_FALSE(driver.find<PreloaderView>());
         EXPECT_FALSE(driver.isArticleLive());
         if (request.state == ARTICLE_DETAILS && !driver.shows("Author:")) {

@@ -107,19 +107,25 @@ void DetailsPageView::layOut()
 void DetailsPageView::didEnter()
 {
     mainContent_->setLoggedIntoFacebook(isLoggedIntoFacebook_);
-    whileShown(watchCover(*this, [this](bool isCovered) {
-        isCovered_ = isCovered;
-        freezeArticleAsNeeded();
-    }));
+    whileShown(watchCover(*this, [this](bool isCovered) { mainContent_->setCovered(isCovered); }));
     if (!hasBeenShown()) {
         requestRemoteData();
+    } else {
+        mainContent_->unfreezeArticle();
     }
 }
 
 void DetailsPageView::willLeave()
 {
-    setSharing(false);
+    shareCompletedTimeout_.cancel();
     mainContent_->transitionOut();
+}
+
+void DetailsPageView::destroyDetails()
+{
+    if (state() == ATHLETE_DETAILS) {
+        mainContent_->destroy();
+    }
 }
 
 void DetailsPageView::requestRemoteData()
@@ -179,7 +185,7 @@ void DetailsPageView::addPanel(const PageData& remote)
 void DetailsPageView::shareOnTwitter()
 {
     if (article_) {
-        setSharing(true);
+        mainContent_->freezeArticle();
         UserTwitterEvent share(UserTwitterEvent::SHARE);
         share.statusUpdateMessage = article_->websiteURL;
         dispatch(share);
@@ -189,7 +195,7 @@ void DetailsPageView::shareOnTwitter()
 void DetailsPageView::shareOnFacebook()
 {
     if (article_) {
-        setSharing(true);
+        mainContent_->freezeArticle();
         UserFacebookEvent share(UserFacebookEvent::SHARE);
         share.shareLink = article_->websiteURL;
         dispatch(share);
@@ -198,28 +204,13 @@ void DetailsPageView::shareOnFacebook()
 
 void DetailsPageView::cancelFacebookShare()
 {
-    setSharing(false);
+    shareCompletedTimeout_.cancel();
+    mainContent_->unfreezeArticle();
 }
 
 void DetailsPageView::shareCompleted()
 {
-    shareCompletedTimeout_ = Clock::after(kShareResultTime, [this] { setSharing(false); });
-}
-
-void DetailsPageView::setSharing(bool isSharing)
-{
-    shareCompletedTimeout_.cancel();
-    isSharing_ = isSharing;
-    freezeArticleAsNeeded();
-}
-
-void DetailsPageView::freezeArticleAsNeeded()
-{
-    if (isSharing_ || isCovered_ || !isLive()) {
-        mainContent_->freezeArticle();
-    } else {
-        mainContent_->unfreezeArticle();
-    }
+    shareCompletedTimeout_ = Clock::after(kShareResultTime, [this] { mainContent_->unfreezeArticle(); });
 }
 
 void DetailsPageView::toggleFavorite() const

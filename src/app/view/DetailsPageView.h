@@ -12,8 +12,9 @@ class SubNavigationView;
 /// The page of one sport, athlete or article: the bar, a body for the state in the shared scroller, and on
 /// tablets a panel of related content. It asks for its remote data once, after its first slide in.
 ///
-/// An article's text is a native view, which would hide whatever the app draws. It is therefore live only
-/// while the page is at rest, no share is under way and nothing, such as an alert, lies over the page.
+/// An article's text is a native view, which would hide whatever the app draws. It is therefore frozen into a
+/// still picture while a share is under way, until a layout or the share's end brings it back, and while
+/// anything, such as an alert, lies over the page. It is dropped when the page slides out.
 class DetailsPageView final : public SnapshotPageView {
 public:
     void setLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
@@ -24,6 +25,9 @@ public:
     /// A share on either network has been declined, or has had its result, which shows for a while.
     void cancelFacebookShare();
     void shareCompleted();
+
+    /// The page leaves for good: an athlete's body lets go of what it holds. The other bodies keep theirs.
+    void destroyDetails();
 
 private:
     void build() override;
@@ -40,8 +44,6 @@ private:
 
     void shareOnTwitter();
     void shareOnFacebook();
-    void setSharing(bool isSharing);
-    void freezeArticleAsNeeded();
     void toggleFavorite() const;
 
     std::shared_ptr<SubNavigationView> topNav_;
@@ -49,8 +51,6 @@ private:
     std::shared_ptr<DetailsPageSubContentContainer> subContent_;
     std::optional<Article> article_;
     bool isLoggedIntoFacebook_ = false;
-    bool isSharing_ = false;
-    bool isCovered_ = false;
     Subscription shareCompletedTimeout_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/controller/events/UserFacebookEvent.h"
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/WebViewEvent.h"
+#include "app/model/api/IApplicationStateModel.h"
 #include "app/model/facebook/IUserFacebookModel.h"
 
 namespace korvessa {
@@ -25,6 +26,18 @@ void DetailsPageViewMediator::onRegister()
     relay(WebViewEvent::LOAD_WEB_VIEW, Phase::Capture);
 
     view().setLoggedIntoFacebook(get<IUserFacebookModel>().isLoggedIn());
+}
+
+void DetailsPageViewMediator::onRemove()
+{
+    using enum ApplicationStates;
+    // The state of the page that follows is already the current one.
+    const ApplicationStates next = get<IApplicationStateModel>().currentState();
+    if (next != TWITTER_DETAILS && next != FACEBOOK_AUTH && next != FACEBOOK_DETAILS &&
+        next != TWITTER_AUTH) {
+        view().destroyDetails();
+    }
+    PageMediator::onRemove();
 }
 
 } // namespace korvessa

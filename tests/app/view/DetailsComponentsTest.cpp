@@ -3,15 +3,29 @@
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/ApplicationSettings.h"
 #include "app/model/twitter/TweetVO.h"
+#include "app/view/components/chatter/SocialChatterListComponent.h"
 #include "app/view/components/details/AthleteDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
 #include "app/view/components/details/SportsDetailContainer.h"
+#include "app/view/components/gallery/GalleryCaptionPanel.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/qualifiers/QualifiersComponent.h"
+#include "app/view/components/twitter/LatestAthleteTweetComponent.h"
 #include "content/vo/Athlete.h"
 #include "content/vo/LightweightAthlete.h"
 #include "demo/DemoServer.h"
 #include "platform/events/Activity.h"
+
+// The logo files are a resource of their own, which a test may take away for a while.
+static void removeTessaryLogos()
+{
+    Q_CLEANUP_RESOURCE(tessaryLogos);
+}
+
+static void restoreTessaryLogos()
+{
+    Q_INIT_RESOURCE(tessaryLogos);
+}
 
 namespace korvessa {
 namespace {
@@ -107,34 +121,50 @@ TEST(QualifiersCarousel, PagesByArrowsAndSwipesWithinTheList)
     EXPECT_THAT(driver.heard, IsEmpty());
 }
 
-TEST(QualifiersCarousel, ThumbsLoadOneAtATimeAndEachItemKeepsItsOwnAthlete)
+TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHasAtOnce)
 {
     DemoServer server({.athletes = 10});
     BodyDriver driver;
     driver.server = &server;
-    const QString portraits = server.origin() + "/pictures/portrait/";
-    const QString shared = portraits + "2/300x300.jpg";
+    const auto portrait = [&](int number) {
+        return QString("%1/pictures/portrait/%2/300x300.jpg").arg(server.origin()).arg(number);
+    };
+    const auto asked = [&](int number) { return server.requests(QUrl(portrait(number)).path()).size(); };
+    const auto thumbSides = [&] {
+        QList<int> sides;
+        for (const Bitmap* picture : driver.findAll<Bitmap>()) {
+            sides << picture->image().width();
+        }
+        return sides;
+    };
     server.setFault("/pictures/portrait/1/", DemoFault::stall());
-    server.setFault("/pictures/portrait/3/", DemoFault::status(404));
     driver
-        .showOnly<QualifiersComponent>(qualifiers(
-            {portraits + "1/300x300.jpg", "null 1", portraits + "3/300x300.jpg", shared, shared, shared}))
+        .showOnly<QualifiersComponent>(
+            qualifiers({portrait(1), "null 1", portrait(3), portrait(4), portrait(5), portrait(6)}))
         .resizeTo(768);
-
-    for (const char* arrow : {"right", "left"}) {
-        driver.tap(arrow);
-        driver.wait(600ms);
-    }
+    ASSERT_TRUE(driver.waitFor([&] { return server.stalledCount() == 1; }));
+    driver.wait(100ms);
     EXPECT_THAT(server.requests(), SizeIs(1));
-    server.releaseStalled();
-    ASSERT_TRUE(
-        waitUntil([&] { return server.requests().size() == 5 && Activity::count() == 0; }, &driver.clock()));
 
-    QList<int> sides;
-    for (const Bitmap* picture : driver.findAll<Bitmap>()) {
-        sides << picture->image().width();
-    }
-    EXPECT_THAT(sides, ElementsAre(114, 150, 150, 114, 114)) << "150 is the placeholder";
+    server.clearFaults();
+    server.setFault("/pictures/portrait/3/", DemoFault::status(404));
+    server.releaseStalled();
+    const QList<int> loaded{114, 150, 150, 114, 114}; // 150 is the placeholder
+    EXPECT_TRUE(driver.waitFor([&] { return thumbSides() == loaded; }));
+    ASSERT_TRUE(driver.waitFor([&] { return asked(5) == 1; }));
+    EXPECT_EQ(asked(6), 0U);
+
+    driver.tap("right");
+    ASSERT_TRUE(driver.waitFor([&] { return asked(6) == 1; }));
+    server.setFault("/pictures/portrait/", DemoFault::stall());
+    driver.tap("left");
+    driver.wait(600ms);
+    EXPECT_EQ(thumbSides(), loaded) << "at once, from the qualifiers";
+    server.clearFaults();
+    server.releaseStalled();
+    EXPECT_TRUE(driver.waitFor([&] { return asked(5) == 2; })) << "and once more from the server";
+    EXPECT_EQ(asked(6), 1U);
+
     driver.tap("D");
     driver.tap("E");
     EXPECT_THAT(driver.heard, ElementsAre("ATHLETE_DETAILS D", "ATHLETE_DETAILS E"));
@@ -155,6 +185,16 @@ TEST(SportBody, ShowsOnlyWhatTheSportHas)
     driver.tap("View Event Schedule");
     driver.tap("ViewAllChatterButton");
     EXPECT_THAT(driver.heard, ElementsAre("EVENTS_SCHEDULE", "ATHLETES_LISTING"));
+
+    NGB withRules = sport;
+    withRules.procedures = "http://rowing.example/rules";
+    auto& relabelled = driver.showOnly<SportsDetailContainer>(withRules, QList<LightweightAthlete>());
+    relabelled.setSearchButtonLabel("Read the Rules");
+    relabelled.resizeTo(480);
+    EXPECT_FALSE(driver.shows("View Selection Procedures"));
+    EXPECT_GT(driver.placeOf("Oars & water").top(), driver.placeOf("Read the Rules").bottom());
+    driver.tap("Read the Rules");
+    EXPECT_EQ(driver.heard.back(), withRules.procedures);
 }
 
 TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
@@ -205,6 +245,65 @@ TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
     EXPECT_FALSE(driver.shows("TessaryLogo"));
 }
 
+TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed)
+{
+    BodyDriver driver("phone");
+    const Athlete athlete{.text = "<br/>Born under the Korvessa range."};
+    const TweetVO tweet{.tweetText = "Off to Havenport", .userText = "ida", .id = "t"};
+    const StatusVO page{.id = "page"};
+    const StatusVO post{.statusText = "Go, Ida!", .id = "post"};
+    for (const bool hasLogoFile : {true, false}) {
+        SCOPED_TRACE(hasLogoFile ? "with the logo file" : "without it");
+        if (!hasLogoFile) {
+            removeTessaryLogos();
+        }
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.setAthlete(&athlete, &tweet, {post, page}, {});
+        body.resizeTo(480);
+        driver.wait(300ms);
+        restoreTessaryLogos();
+        EXPECT_EQ(std::ranges::count(driver.visibleObjects(), "TessaryLogo", &DisplayObject::name),
+                  hasLogoFile);
+
+        const auto* bio = dynamic_cast<TextField*>(driver.find("Born under the Korvessa range."));
+        ASSERT_NE(bio, nullptr);
+        EXPECT_EQ(bio->numLines(), 3) << "each break of the text is doubled, the leading one too";
+
+        EXPECT_THAT(driver.findAll<LatestAthleteTweetComponent>(), SizeIs(1));
+        EXPECT_THAT(driver.findAll<SocialChatterListComponent>(), SizeIs(1));
+        body.destroy();
+        EXPECT_THAT(driver.findAll<LatestAthleteTweetComponent>(), IsEmpty());
+        EXPECT_THAT(driver.findAll<SocialChatterListComponent>(), IsEmpty());
+    }
+}
+
+TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhoto)
+{
+    DemoServer server({.athletes = 2});
+    const Athlete athlete{.birthday = QDateTime({1990, 5, 1}, {12, 0}),
+                          .headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
+    const TweetVO tweet{.tweetText = "Off to Havenport", .userText = "ida", .id = "t"};
+    for (const auto& [device, isLandscape] :
+         {std::pair("small-tablet", false), {"tablet", false}, {"tablet", true}}) {
+        SCOPED_TRACE(device);
+        BodyDriver driver(device, isLandscape);
+        driver.server = &server;
+        server.clearRequests();
+        const int width = driver.stage().stageWidth();
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.resizeTo(width);
+        body.setAthlete(&athlete, &tweet, {}, {});
+        body.resizeTo(width);
+        ASSERT_TRUE(
+            waitUntil([&] { return !server.requests().empty() && Activity::count() == 0; }, &driver.clock()));
+        driver.wait(100ms);
+
+        const auto& block = *driver.find<LatestAthleteTweetComponent>();
+        EXPECT_EQ(block.position(), QPointF(50, driver.find("Birth Year:1990")->y() + 100));
+        EXPECT_LE(block.stageBounds().right(), width - 213 - 50) << "beside the photo";
+    }
+}
+
 TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
 {
     BodyDriver driver;
@@ -213,7 +312,7 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
         .ngbName = "Judo",
         .ngbId = "j",
         .externalLink = "http://judo.example/",
-        .articles = {{.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First"},
+        .articles = {{.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First &amp; last"},
                      {.id = "2"},
                      {.id = "3", .title = longTitle},
                      {.id = "4", .title = "Fourth"}},
@@ -232,6 +331,7 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     EXPECT_EQ(cellOf("..."), QPointF(2, 1));
     EXPECT_LT(driver.placeOf("...").right(), 768);
     EXPECT_FALSE(driver.shows("Fourth"));
+    EXPECT_TRUE(driver.shows("First & last")) << "in the markup of the team's own service";
 
     for (int round = 0; round < 2; ++round) {
         for (int cell = 0; cell < 6; ++cell) {
@@ -245,6 +345,34 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     panel.setCanvas(256, 684);
     EXPECT_EQ(cellOf("Official Site"), QPointF(0, 0));
     EXPECT_EQ(cellOf("First"), QPointF(0, 3));
+}
+
+TEST(GalleryCaption, TheButtonsLabelAndThePanelKeepTheirMeasures)
+{
+    struct Case {
+        const char* device;
+        QPointF label; ///< the screen's width and height, less the button's size and its margin, and so on
+    };
+    const QString title = "The last session of the day, and the longest of the whole of trials week";
+    for (const Case& each : {Case{"phone", {480 - 6 - 144 + 11, 800 - 47 + 7}},
+                             Case{"tablet", {768 - 6 - 111 + 11, 1024 - 33 + 7}},
+                             Case{"tablet-hd", {1536 - 12 - 222 + 22, 2048 - 66 + 14}}}) {
+        SCOPED_TRACE(each.device);
+        BodyDriver driver(each.device);
+        auto& panel = driver.showOnly<GalleryCaptionPanel>();
+        panel.setTitle(title);
+        panel.layOut();
+        EXPECT_EQ(driver.placeOf("More Info").topLeft(), each.label);
+
+        driver.tap("More Info");
+        driver.wait(600ms);
+        const double steps = std::trunc(ScreenUtils::dpiScale());
+        const double emptyCaption = VLTTextField::create({}, TextFieldOptions::wrapped(0))->height();
+        const double panelHeight = 10 + driver.find(title)->height() + 18 + emptyCaption;
+        EXPECT_EQ(driver.find(title)->stageBounds().top(),
+                  std::trunc(driver.stage().stageHeight() - panelHeight + 2) + (10 * steps));
+        EXPECT_THAT(driver.texts(), testing::Contains(title)) << "whole, on one line";
+    }
 }
 
 } // namespace

@@ -37,6 +37,11 @@ public:
     virtual void unfreezeArticle() {}
     /// The page is about to slide out: freezes the article and drops its native view.
     virtual void transitionOut() {}
+    /// Something lies over the page, or has gone. While it does the article shows as a still picture.
+    virtual void setCovered(bool /*isCovered*/) {}
+
+    /// Lets go of what the body holds. It is not laid out again afterwards.
+    virtual void destroy() {}
 
 private:
     bool isLoggedIntoFacebook_ = false;

@@ -4,7 +4,6 @@
 #include "app/util/HTMLRenderer.h"
 #include "app/util/ScreenUtils.h"
 #include "content/util/DateText.h"
-#include "content/vo/Article.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/native/NativeWebView.h"
@@ -16,12 +15,49 @@ namespace {
 // In dp.
 constexpr double kTabletMargin = 28;
 constexpr double kPhoneMargin = 10;
-constexpr double kTopGap = 12;
 constexpr double kHeaderGap = 7;
 constexpr double kBottomGap = 10;
+/// What a body that was given no height leaves below the text: the bars above and below it.
+constexpr double kBarsHeight = 80;
 
-/// The headline does not scroll, so at its full size a long one would leave a phone no room for the text.
-constexpr double kPhoneHeadlineScale = 0.8;
+// In pixels.
+constexpr double kPostedWidth = 20;
+
+/// The engine drags a page's text with the mouse into a selection. This has a mouse drag scroll the page
+/// instead, as a finger does, and keeps the click that ends such a drag from following a link.
+constexpr auto kMouseDragScrolls = R"(
+    if (!window.korvessaDragScrolls) {
+        window.korvessaDragScrolls = true;
+        let last = null;
+        let hasMoved = false;
+        addEventListener('pointerdown', event => {
+            if (event.pointerType === 'mouse' && event.button === 0) {
+                last = event.screenY;
+                hasMoved = false;
+            }
+        }, true);
+        addEventListener('pointermove', event => {
+            if (last === null || (event.buttons & 1) === 0) {
+                last = null;
+                return;
+            }
+            if (hasMoved || Math.abs(event.screenY - last) > 5) {
+                hasMoved = true;
+                scrollBy(0, last - event.screenY);
+                last = event.screenY;
+            }
+        }, true);
+        addEventListener('pointerup', () => { last = null; }, true);
+        addEventListener('selectstart', event => { if (last !== null) event.preventDefault(); }, true);
+        addEventListener('dragstart', event => event.preventDefault(), true);
+        addEventListener('click', event => {
+            if (hasMoved) {
+                event.preventDefault();
+                event.stopPropagation();
+                hasMoved = false;
+            }
+        }, true);
+    })";
 
 QString articlePage(const QString& text, int width)
 {
@@ -45,14 +81,29 @@ void ArticleDetailsContainer::setArticle(const Article* article)
     if (article == nullptr) {
         return;
     }
-    text_ = article->text;
+    article_ = *article;
+    // Headlines come from the team's own service, in its markup.
     posted_ = VLTTextField::addTo(*this,
                                   densityStyle("articlePosted")
                                       .markup("Posted on: " + DateText::of(article->publishDate) +
                                               "<br/>Author: " + escapeMarkup(article->author)),
-                                  {.condenseWhite = false, .multiline = true});
-    headline_ = VLTTextField::addTo(*this, densityStyle("articleLargeHeadline").text(article->title),
+                                  {.width = kPostedWidth, .multiline = true});
+    headline_ = VLTTextField::addTo(*this, densityStyle("articleLargeHeadline").markup(article->title),
                                     TextFieldOptions::wrapped(screenWidth_));
+    posted_->setX(margin_);
+    headline_->setX(margin_);
+    createWebView();
+}
+
+void ArticleDetailsContainer::createWebView()
+{
+    if (!article_ || !stage()) {
+        return;
+    }
+    detailsWebView_ = std::make_unique<NativeWebView>(*stage(), NativeWebView::Profile::Content);
+    detailsWebView_->setCovered(isCovered_);
+    loaded_ = detailsWebView_->on(NativeWebViewEvent::COMPLETE,
+                                  [view = detailsWebView_.get()] { view->runScript(kMouseDragScrolls); });
 }
 
 void ArticleDetailsContainer::resizeTo(int width, double height)
@@ -67,51 +118,68 @@ void ArticleDetailsContainer::layOut()
     if (!headline_) {
         return;
     }
-    const double scale = ScreenUtils::isTablet() ? 1 : kPhoneHeadlineScale;
-    headline_->setScale(scale);
-    headline_->setWidth(screenWidth_ / scale);
-    headline_->moveTo(margin_, dp(kTopGap));
-    posted_->moveTo(margin_, headline_->bottom() + dp(kHeaderGap));
+    headline_->setWidth(screenWidth_);
+    posted_->setY(headline_->bottom() + dp(kHeaderGap));
 
     const double top = std::round(posted_->bottom() + dp(kHeaderGap));
-    const QRectF area(margin_, top, screenWidth_, std::max(screenHeight_ - top - dp(kBottomGap), 0.0));
+    const double bottom = screenHeight_ > 0 ? screenHeight_ - dp(kBottomGap)
+                                            : ScreenUtils::applicationHeight() - dp(kBarsHeight);
+    const QRectF area(margin_, top, screenWidth_, std::max(bottom - top, 0.0));
     detailsCopy_->moveTo(area.topLeft());
     detailsCopy_->setClip(QRectF({}, area.size()));
-    if (!isFrozen_ && !text_.isEmpty() && stage()) {
-        showWebView(area);
+
+    // Without a text there is nothing to show in the view.
+    if (!detailsWebView_ || article_->text.isEmpty()) {
+        return;
+    }
+    detailsWebView_->setViewPort(stageTransform().mapRect(area).toRect());
+    if (!std::exchange(isHTMLLoaded_, true)) {
+        detailsWebView_->loadString(articlePage(article_->text, screenWidth_));
     }
 }
 
-void ArticleDetailsContainer::showWebView(const QRectF& area)
+void ArticleDetailsContainer::captureStill()
 {
-    const bool isNew = !detailsWebView_;
-    if (isNew) {
-        detailsWebView_ = std::make_unique<NativeWebView>(*stage(), NativeWebView::Profile::Content);
-    }
-    detailsWebView_->setViewPort(stageTransform().mapRect(area).toRect());
-    if (isNew) {
-        detailsWebView_->loadString(articlePage(text_, screenWidth_));
-    }
+    detailsCopy_->setImage(detailsWebView_->capture());
 }
 
 void ArticleDetailsContainer::freezeArticle()
 {
-    if (!std::exchange(isFrozen_, true) && detailsWebView_) {
-        detailsCopy_->setImage(detailsWebView_->capture());
-        detailsWebView_->setViewPort({});
+    if (!detailsWebView_ || detailsWebView_->viewPort().isEmpty()) {
+        return;
     }
+    // A covered view has left its picture already.
+    if (!isCovered_) {
+        captureStill();
+    }
+    detailsWebView_->setViewPort({});
 }
 
 void ArticleDetailsContainer::unfreezeArticle()
 {
-    isFrozen_ = false;
+    if (!detailsWebView_) {
+        createWebView();
+    }
     layOut();
 }
 
 void ArticleDetailsContainer::transitionOut()
 {
     freezeArticle();
+    loaded_.cancel();
     detailsWebView_.reset();
+    isHTMLLoaded_ = false;
+}
+
+void ArticleDetailsContainer::setCovered(bool isCovered)
+{
+    if (std::exchange(isCovered_, isCovered) == isCovered || !detailsWebView_) {
+        return;
+    }
+    if (isCovered && !detailsWebView_->viewPort().isEmpty()) {
+        captureStill();
+    }
+    detailsWebView_->setCovered(isCovered);
 }
 
 } // namespace korvessa

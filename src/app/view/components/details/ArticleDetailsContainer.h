@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/components/details/AbstractDetailsContainer.h"
+#include "content/vo/Article.h"
 
 namespace korvessa {
 
@@ -9,10 +10,10 @@ class NativeWebView;
 class TextField;
 
 /// An article: its headline and byline, and below them its text in a native web view, which scrolls by
-/// itself. Without an article the body stays empty.
+/// itself, under a touch or a mouse alike. Without an article the body stays empty.
 ///
-/// A frozen article stays frozen when it is laid out, so that turning the device cannot put the native view
-/// over an alert.
+/// Every layout places the live view anew, a frozen one too. Only while something lies over the page does
+/// the article stay a still picture, whatever else happens: a native view would show through it.
 class ArticleDetailsContainer final : public AbstractDetailsContainer {
 public:
     ArticleDetailsContainer();
@@ -23,20 +24,25 @@ public:
     void freezeArticle() override;
     void unfreezeArticle() override;
     void transitionOut() override;
+    void setCovered(bool isCovered) override;
 
 private:
     void layOut();
-    void showWebView(const QRectF& area);
+    void createWebView();
+    /// Draws what the live view shows into the still picture.
+    void captureStill();
 
     int margin_;
     int screenWidth_ = 0;
     double screenHeight_ = 0;
-    QString text_;
+    std::optional<Article> article_;
     std::shared_ptr<TextField> headline_;
     std::shared_ptr<TextField> posted_;
     std::shared_ptr<Bitmap> detailsCopy_;
     std::unique_ptr<NativeWebView> detailsWebView_;
-    bool isFrozen_ = false;
+    Subscription loaded_;
+    bool isHTMLLoaded_ = false;
+    bool isCovered_ = false;
 };
 
 } // namespace korvessa

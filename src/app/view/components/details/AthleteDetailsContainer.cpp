@@ -15,8 +15,6 @@
 #include "platform/display/Artwork.h"
 #include "platform/io/ImageLoader.h"
 
-#include <QRegularExpression>
-
 namespace korvessa {
 namespace {
 
@@ -70,18 +68,20 @@ constexpr double kWallGap = 10;
 constexpr int kLongestShortName = 18;
 } // namespace Tablet
 
+constexpr int kLowDensityDpi = 160;
+
+/// Above 160 dpi the measures in plain pixels no longer match the scaled ones, and blocks would run into
+/// each other or off the screen: there each block makes room for the one before it.
+bool isDenseTablet()
+{
+    return ScreenUtils::runtimeDPI() > kLowDensityDpi;
+}
+
 QString badgeSymbol(const Athlete& athlete)
 {
     const bool isParasolaran = athlete.athleteType.toLower() == "parasolaran";
     return QString(isParasolaran ? "ParaQualifierBadge" : "QualifierBadge") +
            (ScreenUtils::isTablet() ? "" : "Mobile");
-}
-
-/// The breaks that set a paragraph apart would leave a hole above the first.
-QString biography(const Athlete& athlete)
-{
-    static const QRegularExpression kLeadingBreaks(R"(^(\s*<br/>)+)");
-    return HTMLRenderer::api().formatHTML(athlete.text).remove(kLeadingBreaks);
 }
 
 } // namespace
@@ -106,7 +106,8 @@ void AthleteDetailsContainer::setAthlete(const Athlete* athlete, const TweetVO* 
     addHeader(*athlete);
     bioTitle_ = addText(densityStyle("athletePageSubTitle").text("Personal Bio"));
     bioBody_ =
-        addText(densityStyle("athletePageBioBody").markup(biography(*athlete)), TextFieldOptions::wrapped(0));
+        addText(densityStyle("athletePageBioBody").markup(HTMLRenderer::api().formatHTML(athlete->text)),
+                TextFieldOptions::wrapped(0));
     if (ApplicationSettings::hasTessary) {
         addTessaryLink();
     }
@@ -132,10 +133,10 @@ void AthleteDetailsContainer::addHeader(const Athlete& athlete)
     const ImageBox box{.size = QSizeF(dp(kPhotoWidth), dp(kPhotoHeight)).toSize(),
                        .scaling = ImageBox::Scaling::Fit,
                        .alignment = Qt::AlignLeft | Qt::AlignTop};
-    own(ImageLoader::load(athlete.headshotURL, box, [this](const QImage& picture) {
+    headshotLoading_ = ImageLoader::load(athlete.headshotURL, box, [this](const QImage& picture) {
         profilePhoto_->setImage(picture);
         layOutAgain();
-    }));
+    });
 
     if (athlete.athleteStatus == "Qualified") {
         qualifierBadge_ = add<Artwork>(badgeSymbol(athlete), ScreenUtils::dpiScale());
@@ -147,8 +148,19 @@ void AthleteDetailsContainer::addTessaryLink()
 {
     const QString firstWord = athleteName_.left(std::max<qsizetype>(athleteName_.indexOf(' '), 0));
     tessaryTextfield_ = addText(densityStyle("tessaryLink").text("Are You Connected to " + firstWord + '?'));
-    tessaryLogo_ = addButton(
-        "TessaryLogo", [this] { dispatch(UserFacebookEvent(UserFacebookEvent::TESSARY, Bubbles::Yes)); });
+    // The logo has no height until it has come; a logo that cannot be read leaves the question alone.
+    tessaryLogo_ = std::make_shared<Sprite>();
+    const QString file = QString("assets/images/tessaryLogo%1.png").arg(ScreenUtils::runtimeDPI());
+    tessaryLogoLoader_ = ImageLoader::loadPackaged(file, [this](const QImage& logo) {
+        if (logo.isNull()) {
+            return;
+        }
+        tessaryLogo_->add<Bitmap>(logo)->setName("TessaryLogo");
+        addChild(tessaryLogo_);
+        own(onTap(*tessaryLogo_,
+                  [this] { dispatch(UserFacebookEvent(UserFacebookEvent::TESSARY, Bubbles::Yes)); }));
+        layOutAgain();
+    });
 }
 
 void AthleteDetailsContainer::addFanWall(QList<StatusVO> fanWall)
@@ -178,6 +190,21 @@ std::shared_ptr<Sprite> AthleteDetailsContainer::addButton(const QString& symbol
     button->add<Artwork>(symbol, ScreenUtils::dpiScale());
     own(onTap(*button, std::move(action)));
     return button;
+}
+
+void AthleteDetailsContainer::destroy()
+{
+    dropBackdrop();
+    for (const DisplayObjectPtr& block :
+         {DisplayObjectPtr(wallpostsList_), DisplayObjectPtr(athleteTweet_)}) {
+        if (block) {
+            block->removeFromParent();
+        }
+    }
+    wallpostsList_.reset();
+    athleteTweet_.reset();
+    headshotLoading_.cancel();
+    tessaryLogoLoader_.cancel();
 }
 
 double AthleteDetailsContainer::layOut(int width)
@@ -261,11 +288,17 @@ double AthleteDetailsContainer::layOutTabletHeader(int width)
     govNameTxt_->moveTo(kMargin, top);
     govNameTxt_->setWidth(besidePhoto);
 
+    // A name that wraps to more lines than its length allows for would run into the lines below it.
     const int nameLines = std::max(govNameTxt_->numLines(), athleteName_.size() > kLongestShortName ? 2 : 1);
     locationTxt_->moveTo(kMargin, top + nameLines * dp(kNameLineHeight));
     birthTxt_->moveTo(kMargin, locationTxt_->y() + dp(kHomeLineHeight));
     if (!athleteTweet_) {
-        return std::max(belowPhoto, birthTxt_->bottom() + kPhotoGap);
+        return isDenseTablet() ? std::max(belowPhoto, birthTxt_->bottom() + kPhotoGap) : belowPhoto;
+    }
+    if (!isDenseTablet()) {
+        athleteTweet_->updateUI(besidePhoto - athleteTweet_->x());
+        athleteTweet_->moveTo(kMargin, birthTxt_->y() + kTweetDrop);
+        return athleteTweet_->bottom() + kBlockGap;
     }
 
     const bool fitsBeside = besidePhoto - kMargin >= dp(kNarrowestTweet);
@@ -279,14 +312,16 @@ double AthleteDetailsContainer::layOutTabletStory(int width, double y)
     using namespace Tablet;
     bioTitle_->moveTo(kMargin, y);
     bioBody_->setWidth(width - 2 * kMargin);
-    bioBody_->moveTo(kMargin, std::max(y + kBioDrop, bioTitle_->bottom() + dp(kLeastBioGap)));
+    bioBody_->moveTo(kMargin, isDenseTablet() ? std::max(y + kBioDrop, bioTitle_->bottom() + dp(kLeastBioGap))
+                                              : y + kBioDrop);
     y = bioBody_->bottom() + dp(kGapAfterBio);
     if (!tessaryLogo_) {
         return y;
     }
     tessaryTextfield_->moveTo(kMargin, y);
     tessaryLogo_->moveTo(tessaryTextfield_->right() + dp(kLogoGap), bioBody_->bottom() + dp(kLogoDrop));
-    return std::max(tessaryTextfield_->bottom() + kBlockGap, tessaryLogo_->bottom() + dp(kLogoGap));
+    const double belowQuestion = tessaryTextfield_->bottom() + kBlockGap;
+    return isDenseTablet() ? std::max(belowQuestion, tessaryLogo_->bottom() + dp(kLogoGap)) : belowQuestion;
 }
 
 double AthleteDetailsContainer::layOutTabletWall(int width, double y)
@@ -295,7 +330,8 @@ double AthleteDetailsContainer::layOutTabletWall(int width, double y)
     wallPostsTitle_->setWidth(dp(kWallTitleWidth));
     wallPostsTitle_->moveTo(kMargin, y);
     if (!wallpostsList_) {
-        cheerBtn_->moveTo(kMargin + wallPostsTitle_->textWidth() + kCheerGap,
+        const double titleWidth = isDenseTablet() ? wallPostsTitle_->textWidth() : wallPostsTitle_->width();
+        cheerBtn_->moveTo(kMargin + titleWidth + kCheerGap,
                           y + (wallPostsTitle_->height() - cheerBtn_->height()) / 2);
         return std::max(cheerBtn_->bottom(), wallPostsTitle_->bottom());
     }

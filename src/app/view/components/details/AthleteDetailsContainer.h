@@ -21,6 +21,9 @@ public:
     void setAthlete(const Athlete* athlete, const TweetVO* tweet, const QList<StatusVO>& fanWall,
                     const QList<Article>& articles) override;
 
+    /// Takes off the tweet and the fan wall, stops the loads under way and frees the background.
+    void destroy() override;
+
 private:
     void addHeader(const Athlete& athlete);
     void addTessaryLink();
@@ -48,7 +51,9 @@ private:
     std::shared_ptr<TextField> bioTitle_;
     std::shared_ptr<TextField> bioBody_;
     std::shared_ptr<TextField> tessaryTextfield_;
-    DisplayObjectPtr tessaryLogo_;
+    std::shared_ptr<Sprite> tessaryLogo_; ///< on the body once its picture has come
+    Subscription tessaryLogoLoader_;
+    Subscription headshotLoading_;
     std::shared_ptr<RecentArticlesComponent> recentArticles_;
     std::shared_ptr<TextField> wallPostsTitle_;
     DisplayObjectPtr cheerBtn_;

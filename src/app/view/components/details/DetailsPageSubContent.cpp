@@ -33,11 +33,22 @@ void DetailsPageSubContent::addTile(const Tile::Ptr& tile)
     tiles_.push_back(tile);
 }
 
+double DetailsPageSubContent::getComponentWidth() const
+{
+    return canvas_.height() > canvas_.width() ? canvas_.width() : canvas_.width() / kBandColumns;
+}
+
+double DetailsPageSubContent::getComponentHeight() const
+{
+    constexpr int kBandRows = kPlaces / kBandColumns;
+    return canvas_.height() > canvas_.width() ? canvas_.height() / kPlaces : canvas_.height() / kBandRows;
+}
+
 void DetailsPageSubContent::updateUI(double width, double height)
 {
+    canvas_ = {width, height};
     const int columns = ScreenUtils::isPortrait() ? kBandColumns : 1;
-    const int rows = kPlaces / columns;
-    const QSizeF size(width / columns, height / rows);
+    const QSizeF size(getComponentWidth(), getComponentHeight());
     const auto place = [&](Tile& tile, int position) {
         const auto [row, column] = std::div(position, columns);
         tile.updateUI(size.width(), size.height());

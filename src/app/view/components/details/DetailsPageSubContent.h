@@ -27,9 +27,15 @@ public:
     /// column, with the site at the top.
     void updateUI(double width, double height);
 
+    /// The size of one tile in the panel as it is now: a sixth of a column that is taller than wide, else a
+    /// third of the band's width and half its height.
+    double getComponentWidth() const;
+    double getComponentHeight() const;
+
 private:
     void addTile(const DetailsPageSubContentComponent::Ptr& tile);
 
+    QSizeF canvas_;
     DetailsPageSubContentComponent::Ptr siteLink_;
     std::vector<DetailsPageSubContentComponent::Ptr> tiles_;
 };

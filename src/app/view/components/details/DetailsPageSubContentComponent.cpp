@@ -69,24 +69,36 @@ QString summaryOf(const QString& html)
 
 auto DetailsPageSubContentComponent::forArticle(const Article& article, const QDateTime& date) -> Ptr
 {
-    return std::make_shared<DetailsPageSubContentComponent>(
+    auto tile = std::make_shared<DetailsPageSubContentComponent>(
         Type::Article, DetailsPageSubContentVO{.id = article.id,
                                                .title = article.title,
                                                .date = DateText::of(date),
                                                .description = article.text});
+    tile->setState(ApplicationStates::ARTICLE_DETAILS);
+    tile->setId(article.id);
+    return tile;
 }
 
 auto DetailsPageSubContentComponent::forSite(const QString& ngbName, const QString& ngbId,
                                              const QString& address) -> Ptr
 {
-    return std::make_shared<DetailsPageSubContentComponent>(
+    auto tile = std::make_shared<DetailsPageSubContentComponent>(
         Type::Link, DetailsPageSubContentVO{.title = ngbName, .ngb = ngbId, .ngbURL = address});
+    tile->setState(ApplicationStates::EXTERNAL_LINK);
+    if (!ngbId.isEmpty()) {
+        tile->setLinkDescription("Arvania " + escapeMarkup(ngbName) + "<br/>Official Site");
+    }
+    return tile;
 }
 
 auto DetailsPageSubContentComponent::forGallery(Type type, const QList<GalleryMedia>& media) -> Ptr
 {
-    return std::make_shared<DetailsPageSubContentComponent>(
+    auto tile = std::make_shared<DetailsPageSubContentComponent>(
         type, DetailsPageSubContentVO{.photo = media.first().imageURL, .galleryMedia = media});
+    tile->setState(type == Type::Photos ? ApplicationStates::PHOTO_GALLERY
+                                        : ApplicationStates::VIDEO_GALLERY);
+    tile->setId(media.first().id);
+    return tile;
 }
 
 DetailsPageSubContentComponent::DetailsPageSubContentComponent(Type type, DetailsPageSubContentVO data)
@@ -116,7 +128,8 @@ DetailsPageSubContentComponent::DetailsPageSubContentComponent(Type type, Detail
 
 void DetailsPageSubContentComponent::buildArticle()
 {
-    title_ = VLTTextField::addTo(*content_, styleOf("Title").text(data_.title));
+    // Titles come from the team's own service, in its markup.
+    title_ = VLTTextField::addTo(*content_, styleOf("Title").markup(data_.title));
     date_ = VLTTextField::addTo(*content_, styleOf("Date").text(data_.date));
     description_ =
         VLTTextField::addTo(*content_, styleOf("Description").text(summaryOf(data_.description)), kTextBox);
@@ -127,9 +140,14 @@ void DetailsPageSubContentComponent::buildLink()
     icon_ = GetNGBIconManager::getIcon(data_.ngb);
     icon_->setScale(ScreenUtils::dpiScale());
     content_->addChild(icon_);
-    link_ = VLTTextField::addTo(
-        *content_, styleOf("Link").markup("Arvania " + escapeMarkup(data_.title) + "<br/>Official Site"),
-        kTextBox);
+    link_ = VLTTextField::addTo(*content_, {}, kTextBox);
+}
+
+void DetailsPageSubContentComponent::setLinkDescription(const QString& html)
+{
+    if (link_) {
+        VLTTextField::setText(*link_, styleOf("Link").markup(html));
+    }
 }
 
 void DetailsPageSubContentComponent::showPicture(const QImage& picture)
@@ -147,15 +165,14 @@ void DetailsPageSubContentComponent::showPicture(const QImage& picture)
 void DetailsPageSubContentComponent::open()
 {
     using enum ApplicationStates;
-    if (type_ == Type::Link) {
+    if (state_ == EXTERNAL_LINK) {
         dispatch(WebViewEvent(data_.ngbURL));
         return;
     }
     tap_.cancel();
-    const PageRequest request =
-        type_ == Type::Article ? PageRequest{.state = ARTICLE_DETAILS, .data = PageData::of(data_.id)}
-                               : PageRequest{.state = type_ == Type::Photos ? PHOTO_GALLERY : VIDEO_GALLERY,
-                                             .data = PageData::of(data_.galleryMedia)};
+    const PageRequest request = state_ == ARTICLE_DETAILS
+                                    ? PageRequest{.state = ARTICLE_DETAILS, .data = PageData::of(id_)}
+                                    : PageRequest{.state = state_, .data = PageData::of(data_.galleryMedia)};
     dispatch(NavigationEvent::requestPage(request, Bubbles::Yes));
 }
 

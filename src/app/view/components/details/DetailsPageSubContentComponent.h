@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/ApplicationStates.h"
 #include "app/model/values/DetailsPageSubContentVO.h"
 #include "platform/display/Sprite.h"
 
@@ -30,6 +31,18 @@ public:
     /// Takes effect with the next `updateUI`.
     void setTopBorder(bool hasTopBorder) { hasTopBorder_ = hasTopBorder; }
 
+    /// The page that a tap asks for, and the id of the item that the tile shows.
+    ApplicationStates state() const { return state_; }
+    void setState(ApplicationStates state) { state_ = state; }
+    const QString& id() const { return id_; }
+    void setId(const QString& id) { id_ = id; }
+
+    const DetailsPageSubContentVO& data() const { return data_; }
+    void setData(DetailsPageSubContentVO data) { data_ = std::move(data); }
+
+    /// Writes the text of a site link, in markup.
+    void setLinkDescription(const QString& html);
+
     /// A title that is too long for this size is cut, and stays so.
     void updateUI(double width, double height);
 
@@ -47,6 +60,8 @@ private:
 
     Type type_;
     DetailsPageSubContentVO data_;
+    ApplicationStates state_ = ApplicationStates::ARTICLE_DETAILS;
+    QString id_;
     QSizeF canvas_;
     bool hasTopBorder_ = false;
 

@@ -52,12 +52,23 @@ SportsDetailContainer::SportsDetailContainer(NGB ngb, const QList<LightweightAth
       description_(addText(densityStyle("detailsPageParagraph").markup(detailVO_.description),
                            TextFieldOptions::wrapped(0)))
 {
-    if (!detailVO_.procedures.isEmpty()) {
-        selectionProcedureLink_ = add<ForwardButton>("View Selection Procedures", kButtonWidth);
-        own(onTap(*selectionProcedureLink_, [this] { dispatch(WebViewEvent(detailVO_.procedures)); }));
-    }
+    setSearchButtonLabel("View Selection Procedures");
     if (!athletes.isEmpty()) {
         addQualifiers(athletes);
+    }
+}
+
+void SportsDetailContainer::setSearchButtonLabel(const QString& label)
+{
+    const auto button = std::make_shared<ForwardButton>(label, kButtonWidth);
+    if (selectionProcedureLink_) {
+        button->moveTo(selectionProcedureLink_->x(), selectionProcedureLink_->y());
+        selectionProcedureLink_->removeFromParent();
+    }
+    selectionProcedureLink_ = button;
+    if (hasProcedures()) {
+        addChild(button);
+        procedures_ = onTap(*button, [this] { dispatch(WebViewEvent(detailVO_.procedures)); });
     }
 }
 
@@ -117,7 +128,7 @@ double SportsDetailContainer::layOut(int width)
 double SportsDetailContainer::layOutHeading(int width)
 {
     const int textWidth = width - 2 * margin_;
-    const auto& button = selectionProcedureLink_;
+    const auto button = hasProcedures() ? selectionProcedureLink_ : nullptr;
     const bool isButtonBeside = button && ScreenUtils::isTablet();
 
     title_->moveTo(margin_, dp(kHeadingGap));

@@ -22,8 +22,12 @@ public:
     void setRemoteData(const QList<QList<TweetVO>>& tweets, const QList<QList<StatusVO>>& facebook,
                        const QList<Article>& articles) override;
 
+    /// Labels the button to the selection procedures, which shows only when the sport has them.
+    void setSearchButtonLabel(const QString& label);
+
 private:
     void addQualifiers(const QList<LightweightAthlete>& athletes);
+    bool hasProcedures() const { return !detailVO_.procedures.isEmpty(); }
 
     double layOut(int width) override;
     double layOutHeading(int width);
@@ -34,6 +38,7 @@ private:
     std::shared_ptr<TextField> title_;
     std::shared_ptr<TextField> description_;
     std::shared_ptr<Sprite> selectionProcedureLink_;
+    Subscription procedures_;
     std::shared_ptr<QualifiersComponent> qualifiersComponent_;
     std::shared_ptr<RecentArticlesComponent> recentArticles_;
     std::shared_ptr<DetailsPageChatterComponent> chatterComponent_;

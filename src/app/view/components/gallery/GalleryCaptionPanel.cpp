@@ -4,7 +4,6 @@
 #include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
-#include "app/util/ShortenTextUtil.h"
 #include "platform/display/Colour.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/motion/Tween.h"
@@ -15,12 +14,15 @@ namespace {
 // In whole density steps; see `steps`.
 constexpr double kMargin = 6;
 constexpr QPointF kTitlePosition(14, 10);
-constexpr double kLabelMargin = 11;
+constexpr double kCaptionDrop = 25;
+constexpr QPointF kLabelPosition(11, 7);
 constexpr QSizeF kPhoneButton(144, 47);
 constexpr QSizeF kTabletButton(111, 33);
 
 // In pixels.
-constexpr double kRoomBelowTitle = 22;
+constexpr double kTitleTop = 10;
+constexpr double kRoomBelowTitle = 18;
+constexpr double kTitleMargins = 28;
 constexpr double kSlideShortfall = 2;
 
 constexpr QColor kPanelColor = rgb(0x000000, 0.8);
@@ -31,6 +33,11 @@ template <class Size>
 Size steps(Size size)
 {
     return size * std::trunc(ScreenUtils::dpiScale());
+}
+
+QSizeF buttonSize()
+{
+    return steps(ScreenUtils::isTablet() ? kTabletButton : kPhoneButton);
 }
 
 double panelWidth()
@@ -45,30 +52,30 @@ TextStyle titleStyle()
 
 } // namespace
 
-GalleryCaptionPanel::GalleryCaptionPanel() : title_(VLTTextField::create(titleStyle().text("Title")))
+GalleryCaptionPanel::GalleryCaptionPanel()
+    : title_(VLTTextField::create(titleStyle().text("Title"))),
+      caption_(VLTTextField::create({}, TextFieldOptions::wrapped(0)))
 {
     title_->moveTo(steps(kTitlePosition) + QPointF(steps(kMargin), 0));
+    caption_->moveTo(title_->x(), title_->y() + steps(kCaptionDrop));
     addChild(title_);
-    panelHeight_ = title_->bottom() + kRoomBelowTitle;
+    addChild(caption_);
+    panelHeight_ = kTitleTop + title_->height() + kRoomBelowTitle + caption_->height();
 
-    const QSizeF button = steps(ScreenUtils::isTablet() ? kTabletButton : kPhoneButton);
+    const QSizeF button = buttonSize();
     const auto label =
         VLTTextField::addTo(*moreInfoBtn_, densityStyle("archiveButtonLabel").text("More Info"));
-    shrinkToWidth(*label, button.width() - 2 * steps(kLabelMargin));
-    centre(*label, {{}, button});
+    label->moveTo(steps(kLabelPosition));
+    // At 240 dpi the label's style outgrows the button, whose size is that of 160 dpi.
+    shrinkToWidth(*label, button.width() - (2 * label->x()));
     moreInfoBtn_->fillRect({{}, button}, Palette::kDarkRed);
     listen(*moreInfoBtn_, PointerEvent::PRESS, [this] { toggle(); });
 }
 
 void GalleryCaptionPanel::setTitle(const QString& title)
 {
-    text_ = title;
-    showTitle();
-}
-
-void GalleryCaptionPanel::showTitle()
-{
-    ShortenTextUtil::fitWidth(*title_, titleStyle(), text_, panelWidth() - 2 * steps(kTitlePosition).x());
+    VLTTextField::setText(*title_, titleStyle().text(title));
+    VLTTextField::setText(*caption_, {});
 }
 
 void GalleryCaptionPanel::layOut()
@@ -76,9 +83,10 @@ void GalleryCaptionPanel::layOut()
     sliding_.cancel();
     clearGraphics();
     fillRect({steps(kMargin), 0, panelWidth(), panelHeight_}, kPanelColor);
-    showTitle();
-    moreInfoBtn_->moveTo(ScreenUtils::applicationWidth() - steps(kMargin) - moreInfoBtn_->width(),
-                         -moreInfoBtn_->height());
+    title_->setWidth(panelWidth() - kTitleMargins);
+    caption_->setWidth(panelWidth() - steps(kTitleMargins));
+    moreInfoBtn_->moveTo(ScreenUtils::applicationWidth() - steps(kMargin) - buttonSize().width(),
+                         -buttonSize().height());
     setY(ScreenUtils::applicationHeight() - (isShown_ ? panelHeight_ : 0));
 }
 

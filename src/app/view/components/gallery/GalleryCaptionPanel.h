@@ -12,7 +12,7 @@ class GalleryCaptionPanel : public Sprite {
 public:
     GalleryCaptionPanel();
 
-    /// A title that is too long for the screen is cut.
+    /// The title shows on one line; the caption below it stays empty.
     void setTitle(const QString& title);
 
     /// Lays the panel out for the screen as it is now. A slide under way ends.
@@ -20,12 +20,11 @@ public:
 
 private:
     void toggle();
-    void showTitle();
 
-    QString text_;
     double panelHeight_;
     bool isShown_ = false;
     std::shared_ptr<TextField> title_;
+    std::shared_ptr<TextField> caption_;
     std::shared_ptr<Sprite> moreInfoBtn_ = add<Sprite>();
     Subscription sliding_;
 };

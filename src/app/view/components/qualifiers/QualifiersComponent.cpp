@@ -69,11 +69,17 @@ void QualifiersComponent::addCarousel(double y)
     leftArrow_ = addArrow(Direction::Left);
     rightArrow_ = addArrow(Direction::Right);
 
+    listen(*holder_, QualifiersEvent::QUALIFIERS_ADDED, [this] { holder_->moveHolders(direction_); });
     listen(*holder_, QualifiersEvent::QUALIFIERS_MOVED, [this] { enableArrows(true); });
+    listen(*holder_, QualifiersEvent::NO_CHANGE, [this] { showArrows(); });
     listen(*holder_, SwipeEvent::SWIPE,
            [this](const SwipeEvent& swipe) { move(swipe.offsetX > 0 ? Direction::Left : Direction::Right); });
-    listen(*this, DisplayEvent::ADDED_TO_STAGE,
-           [this] { stage()->pointer().setInputMode(InputMode::Gestures); });
+    // Heard on the holder, which has its stage by then.
+    listen(*holder_, DisplayEvent::ADDED_TO_STAGE, [this] {
+        holder_->addChildrenToHolder(page(), QualifiersHolder::Row::Current);
+        holder_->imageLoad();
+        stage()->pointer().setInputMode(InputMode::Gestures);
+    });
 }
 
 std::shared_ptr<Sprite> QualifiersComponent::addArrow(Direction direction)
@@ -113,11 +119,11 @@ void QualifiersComponent::layOutCarousel(int width)
 
     const int innerWidth = width - 2 * margin();
     const double arrowInset = isTablet ? 0 : dp(kPhoneArrowInset);
+    holder_->resizeTo(width);
     holder_->setX(((isTablet ? innerWidth : width) - visibleCount_ * dp(kItemWidth)) / 2);
     leftArrow_->setX(arrowInset);
     rightArrow_->setX(innerWidth - arrowInset);
-    holder_->showPage(page());
-    showArrows();
+    holder_->addChildrenToHolder(page(), QualifiersHolder::Row::Current);
 }
 
 bool QualifiersComponent::canMove(Direction direction) const
@@ -131,9 +137,11 @@ void QualifiersComponent::move(Direction direction)
         return;
     }
     enableArrows(false);
+    direction_ = direction;
+    holder_->arrangeHolders(direction);
     leftIndex_ = std::max(leftIndex_ + static_cast<int>(direction) * visibleCount_, 0);
     showArrows();
-    holder_->moveHolders(page(), direction);
+    holder_->addChildrenToHolder(page(), QualifiersHolder::Row::Last);
 }
 
 void QualifiersComponent::showArrows()

@@ -33,6 +33,7 @@ private:
     QualifiersHolder::Page qualifiers_;
     int leftIndex_ = 0;
     int visibleCount_ = 1;
+    Direction direction_ = Direction::Right;
     std::shared_ptr<Sprite> viewAllButton_ = add<Sprite>();
     std::shared_ptr<QualifiersHolder> holder_;
     std::shared_ptr<Sprite> leftArrow_;

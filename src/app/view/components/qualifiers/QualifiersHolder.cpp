@@ -6,6 +6,8 @@
 #include "platform/io/ImageLoader.h"
 #include "platform/motion/Tween.h"
 
+#include <QPainter>
+
 namespace korvessa {
 namespace {
 
@@ -17,25 +19,34 @@ constexpr Duration kSlideTime = 500ms;
 
 QualifiersHolder::QualifiersHolder() : Sprite(QSizeF(1, dp(QualifierItem::kHeight)), Qt::transparent)
 {
-    listen(*this, DisplayEvent::ADDED_TO_STAGE, [this] { imageLoad(); });
-    listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { loading_.cancel(); });
+    listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { removedFromStage(); });
 }
 
-void QualifiersHolder::showPage(const Page& page)
+void QualifiersHolder::addChildrenToHolder(const Page& page, Row target)
 {
-    if (!sliding_.isEmpty()) {
-        endSlide();
+    Sprite& into = row(target);
+    into.removeChildren();
+    for (const auto& qualifier : page) {
+        const QString& address = qualifier->qualifierComponentThumb;
+        const auto item = into.add<QualifierItem>(qualifier);
+        item->setX(kFirstItemX + dp(kItemSpacing) * (into.numChildren() - 1));
+        items_[address] = item;
+        qualifiers_[address] = qualifier;
+        thumbQueue_.push_back(address);
     }
-    addChildrenToHolder(page, *current_);
-    imageLoad();
+    dispatch(QualifiersEvent(target == Row::Current ? QualifiersEvent::NO_CHANGE
+                                                    : QualifiersEvent::QUALIFIERS_ADDED));
 }
 
-void QualifiersHolder::moveHolders(const Page& page, Direction direction)
+void QualifiersHolder::arrangeHolders(Direction direction)
+{
+    direction_ = direction;
+    last_->setX(current_->x() + static_cast<int>(direction) * ScreenUtils::applicationWidth());
+}
+
+void QualifiersHolder::moveHolders(Direction direction)
 {
     const double distance = static_cast<int>(direction) * ScreenUtils::applicationWidth();
-    last_->setX(current_->x() + distance);
-    addChildrenToHolder(page, *last_);
-
     sliding_.clear();
     sliding_ += tween(*last_, kSlideTime, {.x = 0});
     sliding_ += tween(*current_, kSlideTime, {.x = -distance, .onComplete = [this] { endSlide(); }});
@@ -44,23 +55,30 @@ void QualifiersHolder::moveHolders(const Page& page, Direction direction)
 void QualifiersHolder::endSlide()
 {
     sliding_.clear();
+    imageLoad();
     std::swap(current_, last_);
     current_->setX(0);
-    last_->removeChildren();
-    imageLoad();
+    clearChildren(Row::Last);
     dispatch(QualifiersEvent(QualifiersEvent::QUALIFIERS_MOVED));
 }
 
-void QualifiersHolder::addChildrenToHolder(const Page& page, Sprite& row)
+void QualifiersHolder::clearChildren(Row target)
 {
-    row.removeChildren();
-    for (const auto& qualifier : page) {
-        const double x = kFirstItemX + dp(kItemSpacing) * row.numChildren();
-        row.add<QualifierItem>(qualifier)->setX(x);
-        if (qualifier->bmpData.isNull() && std::ranges::count(thumbQueue_, qualifier) == 0) {
-            thumbQueue_.push_back(qualifier);
-        }
+    row(target).removeChildren();
+}
+
+void QualifiersHolder::resizeTo(int, double)
+{
+    // A page that is on its way would come in laid out for the old width.
+    if (!sliding_.isEmpty()) {
+        endSlide();
     }
+    arrangeHolders(direction_);
+}
+
+void QualifiersHolder::removedFromStage()
+{
+    loading_.cancel();
 }
 
 void QualifiersHolder::imageLoad()
@@ -69,21 +87,27 @@ void QualifiersHolder::imageLoad()
         return;
     }
     const int side = wholeDp(QualifierItem::kThumbSide);
-    loading_ = ImageLoader::load(thumbQueue_.front()->qualifierComponentThumb, {.size = {side, side}},
-                                 [this](const QImage& thumb) {
-                                     thumbQueue_.front()->bmpData = thumb;
-                                     thumbQueue_.pop_front();
-                                     showThumbs();
-                                     imageLoad();
-                                 });
+    loading_ = ImageLoader::load(thumbQueue_.front(), {.size = {side, side}}, [this](const QImage& thumb) {
+        const QString address = thumbQueue_.front();
+        thumbQueue_.pop_front();
+        if (!thumb.isNull()) {
+            showThumb(address, thumb);
+        }
+        imageLoad();
+    });
 }
 
-void QualifiersHolder::showThumbs()
+void QualifiersHolder::showThumb(const QString& address, const QImage& thumb)
 {
-    for (const auto& row : {current_, last_}) {
-        for (const DisplayObjectPtr& item : row->children()) {
-            static_cast<QualifierItem&>(*item).showThumb();
-        }
+    const int side = wholeDp(QualifierItem::kThumbSide);
+    if (const auto qualifier = qualifiers_[address].lock()) {
+        QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::white);
+        QPainter(&square).drawImage(0, 0, thumb);
+        qualifier->bmpData = square;
+    }
+    if (const auto item = items_[address].lock()) {
+        item->showThumb();
     }
 }
 
