@@ -21,7 +21,9 @@ double scrollFrameOf(AppDriver& driver)
 {
     constexpr int kFrames = 61;
     constexpr double kStep = 3;
-    QPointF finger(driver.stage().stageWidth() / 3.0, driver.stage().stageHeight() * 0.6);
+    // Low enough to be below the sport page's qualifiers, where a press never scrolls the page.
+    constexpr double kPressHeight = 0.75;
+    QPointF finger(driver.stage().stageWidth() / 3.0, driver.stage().stageHeight() * kPressHeight);
     driver.press(finger);
     finger.ry() -= 40;
     driver.move(finger);
