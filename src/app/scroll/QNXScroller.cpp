@@ -18,7 +18,6 @@ void QNXScroller::destroy()
     removeContent();
     pane_->setTouchEnabled(false);
     pane_->setVisible(false);
-    scrollX = scrollY = 0;
 }
 
 void QNXScroller::setContent(DisplayObjectPtr content)
@@ -37,6 +36,7 @@ void QNXScroller::removeContent()
 void QNXScroller::update(bool keepPaused)
 {
     applyViewPort();
+    pane_->update();
     if (relays_.isEmpty() && !keepPaused) {
         resumeScrolling();
     }
@@ -53,12 +53,12 @@ void QNXScroller::resumeScrolling()
     relays_.clear();
     for (const auto type : {ScrollEvent::SCROLL_BEGIN, ScrollEvent::SCROLL_MOVE, ScrollEvent::SCROLL_END}) {
         relays_ += pane_->on(type, [this](const ScrollEvent& event) {
+            dispatch(ScrollEvent(event));
             if (event.type() == ScrollEvent::SCROLL_BEGIN) {
                 pane_->setDirection(direction_);
             } else {
                 isScrolling_ = event.type() == ScrollEvent::SCROLL_MOVE;
             }
-            dispatch(ScrollEvent(event));
         });
     }
     pane_->setDirection(direction_);

@@ -24,7 +24,8 @@ public:
 
     /// Puts the pane into `parent`, ready to scroll.
     void init(Sprite& parent, int childIndex = 0);
-    /// Takes the pane off its page and lets go of the content. Harmless when it is not placed.
+    /// Takes the pane off its page and lets go of the content; the view port's fields stay as they were.
+    /// Harmless when it is not placed.
     void destroy();
 
     /// Replaces the scrolled object, goes back to the top and updates.
@@ -34,14 +35,16 @@ public:
     /// Harmless without content.
     void removeContent();
 
-    /// Applies the view port, and resumes a paused scroller unless told to keep it paused.
+    /// Applies the view port, brings the pane's position back into its range for the new size or content,
+    /// and resumes a paused scroller unless told to keep it paused.
     void update(bool keepPaused = false);
 
     /// A scroll under way ends, with its `SCROLL_END`.
     void pauseScrolling();
     void resumeScrolling();
 
-    /// True from the first move of a scroll until its end.
+    /// True from the first move of a scroll until its end. A listener to a move or an end still reads the
+    /// value from before it.
     bool isScrolling() const { return isScrolling_; }
     void setIsScrolling(bool isScrolling) { isScrolling_ = isScrolling; }
 

@@ -72,6 +72,9 @@ void LandingPageView::build()
 void LandingPageView::willEnter()
 {
     constexpr int kAboveCreditLogo = 2;
+    // The page has no bar: its view port starts at the top left, wherever the page before had it.
+    mainScroller()->scrollX = 0;
+    mainScroller()->scrollY = 0;
     mainScroller()->init(wrapper(), kAboveCreditLogo);
     mainScroller()->setContent(content_);
 }

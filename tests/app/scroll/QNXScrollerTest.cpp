@@ -69,5 +69,36 @@ TEST(QNXScroller, HoldsOneContentAndScrollsTheWayItIsSetTo)
     EXPECT_EQ(first->stageBounds().top(), -200);
 }
 
+TEST(QNXScroller, KeepsItsViewPortAfterDestroyAndBringsTheContentBackIntoRangeOnUpdate)
+{
+    Driver driver;
+    const auto content = std::make_shared<Sprite>(QSizeF(400, 3000), Qt::red);
+    QNXScroller scroller;
+    scroller.scrollX = 20;
+    scroller.scrollY = 100;
+    scroller.scrollWidth = scroller.scrollHeight = 400;
+    for (const auto& page : {driver.stage().add<Sprite>(), driver.stage().add<Sprite>()}) {
+        scroller.init(*page);
+        scroller.setContent(content);
+        EXPECT_EQ(content->stageBounds().topLeft(), QPointF(20, 100)) << "the same place on every page";
+        scroller.destroy();
+    }
+    EXPECT_EQ(scroller.scrollX, 20);
+    EXPECT_EQ(scroller.scrollY, 100);
+
+    // Scrolled to the end of a long content, which then shrinks: the update brings its end into view.
+    scroller.init(*driver.stage().add<Sprite>());
+    scroller.setContent(content);
+    for (int drag = 0; drag < 10; ++drag) {
+        driver.drag({200, 450}, {200, 150});
+        driver.wait(1s);
+    }
+    ASSERT_EQ(content->stageBounds().bottom(), 100 + 400);
+    content->clearGraphics();
+    content->fillRect({0, 0, 400, 1000}, Qt::red);
+    scroller.update();
+    EXPECT_EQ(content->stageBounds().bottom(), 100 + 400);
+}
+
 } // namespace
 } // namespace korvessa
