@@ -41,8 +41,6 @@ constexpr QColor kBandIconColor = rgb(0xC1E770);
 constexpr QColor kPhoneBorderColor = rgb(0x333333);
 constexpr TextFieldOptions kTextBox{.autoSize = AutoSize::None, .multiline = true, .wordWrap = true};
 constexpr double kEmptyAlpha = 0.5;
-/// More characters than the largest tile has room for.
-constexpr int kLongestDescription = 600;
 
 int inset()
 {
@@ -60,9 +58,16 @@ TextStyle styleOf(const QString& part)
     return densityStyle("detailsPageSubContent" + part + (ScreenUtils::isTablet() ? "" : "Mobile"));
 }
 
+/// The article's text in the tile's markup: its known entities replaced and every tag taken out.
 QString summaryOf(const QString& html)
 {
-    return StringUtils::head(HTMLRenderer::api().plainText(html), kLongestDescription);
+    if (html.isEmpty()) {
+        return {};
+    }
+    const HTMLRenderer& renderer = HTMLRenderer::api();
+    // Each paragraph begins with a line break: once the tags are gone, a blank still keeps its first word
+    // apart from the last of the paragraph before.
+    return renderer.stripHTML(renderer.formatHTML(html).replace("<br", " <br")).trimmed();
 }
 
 } // namespace
@@ -132,7 +137,7 @@ void DetailsPageSubContentComponent::buildArticle()
     title_ = VLTTextField::addTo(*content_, styleOf("Title").markup(data_.title));
     date_ = VLTTextField::addTo(*content_, styleOf("Date").text(data_.date));
     description_ =
-        VLTTextField::addTo(*content_, styleOf("Description").text(summaryOf(data_.description)), kTextBox);
+        VLTTextField::addTo(*content_, styleOf("Description").markup(summaryOf(data_.description)), kTextBox);
 }
 
 void DetailsPageSubContentComponent::buildLink()
