@@ -277,12 +277,15 @@ TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed
     }
 }
 
-TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhoto)
+TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)
 {
     DemoServer server({.athletes = 2});
     const Athlete athlete{.birthday = QDateTime({1990, 5, 1}, {12, 0}),
                           .headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
-    const TweetVO tweet{.tweetText = "Off to Havenport", .userText = "ida", .id = "t"};
+    const TweetVO tweet{.tweetText = "Off to Havenport",
+                        .userText = "ida",
+                        .avatar = server.origin() + "/pictures/portrait/2/48x48.jpg",
+                        .id = "t"};
     for (const auto& [device, isLandscape] :
          {std::pair("small-tablet", false), {"tablet", false}, {"tablet", true}}) {
         SCOPED_TRACE(device);
@@ -294,9 +297,11 @@ TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhoto)
         body.resizeTo(width);
         body.setAthlete(&athlete, &tweet, {}, {});
         body.resizeTo(width);
-        ASSERT_TRUE(
-            waitUntil([&] { return !server.requests().empty() && Activity::count() == 0; }, &driver.clock()));
+        ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2 && Activity::count() == 0; },
+                              &driver.clock()));
         driver.wait(100ms);
+        // The block is given its tweet before it builds its children, the author's picture among them.
+        EXPECT_THAT(server.requests("/pictures/portrait/2/"), SizeIs(1));
 
         const auto& block = *driver.find<LatestAthleteTweetComponent>();
         EXPECT_EQ(block.position(), QPointF(50, driver.find("Birth Year:1990")->y() + 100));

@@ -115,7 +115,11 @@ void AthleteDetailsContainer::setAthlete(const Athlete* athlete, const TweetVO* 
         recentArticles_ = add<RecentArticlesComponent>(articles);
     }
     if (tweet != nullptr) {
-        athleteTweet_ = add<LatestAthleteTweetComponent>(*tweet);
+        athleteTweet_ = std::make_shared<LatestAthleteTweetComponent>();
+        athleteTweet_->setTweet(*tweet);
+        athleteTweet_->createChildren();
+        addChild(athleteTweet_);
+        athleteTweet_->setUseBackground(false);
     }
     addFanWall(fanWall);
 }

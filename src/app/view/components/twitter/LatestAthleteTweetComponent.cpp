@@ -29,12 +29,6 @@ LatestAthleteTweetComponent::LatestAthleteTweetComponent()
     raiseTweetActions(*this, tweet_);
 }
 
-LatestAthleteTweetComponent::LatestAthleteTweetComponent(TweetVO tweet) : LatestAthleteTweetComponent()
-{
-    setTweet(std::move(tweet));
-    createChildren();
-}
-
 void LatestAthleteTweetComponent::setTweet(TweetVO tweet)
 {
     tweet_ = std::move(tweet);

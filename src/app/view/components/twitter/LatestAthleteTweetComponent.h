@@ -17,8 +17,6 @@ class LatestAthleteTweetComponent : public Sprite {
 public:
     /// An empty block: set the tweet, then `createChildren`.
     LatestAthleteTweetComponent();
-    /// The same, built for `tweet`.
-    explicit LatestAthleteTweetComponent(TweetVO tweet);
 
     const TweetVO& tweet() const { return tweet_; }
     /// Fills the time, the name and the text.
