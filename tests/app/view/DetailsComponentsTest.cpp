@@ -3,6 +3,7 @@
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/ApplicationSettings.h"
 #include "app/model/twitter/TweetVO.h"
+#include "app/view/components/ForwardButton.h"
 #include "app/view/components/chatter/SocialChatterListComponent.h"
 #include "app/view/components/details/AthleteDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
@@ -195,6 +196,35 @@ TEST(SportBody, ShowsOnlyWhatTheSportHas)
     EXPECT_GT(driver.placeOf("Oars & water").top(), driver.placeOf("Read the Rules").bottom());
     driver.tap("Read the Rules");
     EXPECT_EQ(driver.heard.back(), withRules.procedures);
+}
+
+TEST(SportBody, CentresTheProceduresLabelOnTheButtonLeftOfItsArrow)
+{
+    struct Case {
+        const char* device;
+        QString label; ///< none keeps the body's own
+    };
+    const NGB sport{.id = "s", .title = "rowing", .procedures = "http://rowing.example/rules"};
+    for (const Case& each : {Case{"phone", {}}, Case{"phone", "Rules"}, Case{"tablet", {}},
+                             Case{"tablet", "Read the Rules"}, Case{"tablet-hd", "Rules"}}) {
+        SCOPED_TRACE(each.device + (' ' + each.label).toStdString());
+        BodyDriver driver(each.device);
+        auto& body = driver.showOnly<SportsDetailContainer>(sport, QList<LightweightAthlete>());
+        if (!each.label.isEmpty()) {
+            body.setSearchButtonLabel(each.label);
+        }
+        body.resizeTo(driver.stage().stageWidth());
+
+        // In the button's own units: 200 wide and 34 high, the label's middle 5 left of the button's,
+        // since the arrow takes 10 of its width, and 2 below it, since the field has 4 more than its line.
+        const double scale = ScreenUtils::dpiScale();
+        const QRectF button = driver.find<ForwardButton>()->stageBounds();
+        const QRectF label =
+            driver.placeOf(each.label.isEmpty() ? QString("View Selection Procedures") : each.label);
+        EXPECT_DOUBLE_EQ(button.width(), 200 * scale);
+        EXPECT_NEAR(label.center().x() - button.left(), (100 - 5) * scale, 0.01);
+        EXPECT_NEAR(label.center().y() - button.top(), (17 + 2) * scale, 0.01);
+    }
 }
 
 TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)

@@ -1,7 +1,6 @@
 #include "app/view/components/ForwardButton.h"
 
 #include "app/fonts/VLTTextField.h"
-#include "app/util/Layout.h"
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Artwork.h"
@@ -12,25 +11,47 @@ namespace {
 constexpr double kHeight = 34;
 constexpr double kCornerRadius = 5;
 constexpr double kArrowMargin = 10;
-constexpr double kLabelMargin = 6;
+/// What the label's field holds beyond its line, above and below.
+constexpr double kLabelLeading = 4;
+/// The room that the arrow takes from the label's width.
+constexpr double kArrowRoom = 10;
+
+/// The rounded face with its arrow at the right end, drawn anew for every width it is given.
+class Background final : public Sprite {
+public:
+    Background() : arrow_(add<Artwork>("BackChevron")) { arrow_->setScale(-1, 1); }
+
+    void setWidth(double width) override
+    {
+        clearGraphics();
+        fillRoundedRect({0, 0, width, kHeight}, kCornerRadius, Palette::kRed);
+        arrow_->moveTo(width - kArrowMargin, (kHeight - arrow_->height()) / 2);
+    }
+
+private:
+    std::shared_ptr<Artwork> arrow_;
+};
 
 } // namespace
 
-ForwardButton::ForwardButton(const QString& label, double width)
+ForwardButton::ForwardButton() : background_(add<Background>()), label_(VLTTextField::addTo(*this))
 {
-    fillRoundedRect({0, 0, width, kHeight}, kCornerRadius, Palette::kRed);
-
-    const auto arrow = add<Artwork>("BackChevron");
-    arrow->setScale(-1, 1);
-    arrow->moveTo(width - kArrowMargin, (kHeight - arrow->height()) / 2);
-
-    const auto field = VLTTextField::addTo(*this, TextStyle{"buttonLabel"}.text(label));
-    const double room = arrow->x() - arrow->width() - kLabelMargin;
-    shrinkToWidth(*field, room);
-    field->moveTo(kLabelMargin + (room - field->width()) / 2, (kHeight - field->height()) / 2);
-
-    setScale(ScreenUtils::dpiScale());
     setTouchChildren(false);
+}
+
+ForwardButton::ForwardButton(const QString& label, double width) : ForwardButton()
+{
+    setLabel(label, width);
+}
+
+void ForwardButton::setLabel(const QString& label, double width)
+{
+    VLTTextField::initTextField(*label_);
+    VLTTextField::setText(*label_, TextStyle{"buttonLabel"}.text(label));
+    background_->setWidth(width);
+    label_->moveTo((background_->width() - (label_->width() + kArrowRoom)) * 0.5,
+                   (background_->height() - (label_->height() - kLabelLeading)) * 0.5);
+    setScale(ScreenUtils::dpiScale());
     setCacheAsBitmap(true);
 }
 

@@ -50,9 +50,15 @@ SportsDetailContainer::SportsDetailContainer(NGB ngb, const QList<LightweightAth
       title_(addText(densityStyle("detailsPageHeaderTitle").text(StringUtils::capitalize(detailVO_.title)),
                      TextFieldOptions::wrapped(0))),
       description_(addText(densityStyle("detailsPageParagraph").markup(detailVO_.description),
-                           TextFieldOptions::wrapped(0)))
+                           TextFieldOptions::wrapped(0))),
+      selectionProcedureLink_(std::make_shared<ForwardButton>())
 {
     setSearchButtonLabel("View Selection Procedures");
+    if (hasProcedures()) {
+        addChild(selectionProcedureLink_);
+        procedures_ =
+            onTap(*selectionProcedureLink_, [this] { dispatch(WebViewEvent(detailVO_.procedures)); });
+    }
     if (!athletes.isEmpty()) {
         addQualifiers(athletes);
     }
@@ -60,26 +66,23 @@ SportsDetailContainer::SportsDetailContainer(NGB ngb, const QList<LightweightAth
 
 void SportsDetailContainer::setSearchButtonLabel(const QString& label)
 {
-    const auto button = std::make_shared<ForwardButton>(label, kButtonWidth);
-    if (selectionProcedureLink_) {
-        button->moveTo(selectionProcedureLink_->x(), selectionProcedureLink_->y());
-        selectionProcedureLink_->removeFromParent();
-    }
-    selectionProcedureLink_ = button;
-    if (hasProcedures()) {
-        addChild(button);
-        procedures_ = onTap(*button, [this] { dispatch(WebViewEvent(detailVO_.procedures)); });
-    }
+    selectionProcedureLink_->setLabel(label, kButtonWidth);
 }
 
 void SportsDetailContainer::addQualifiers(const QList<LightweightAthlete>& athletes)
 {
     Collection<QualifierVO> qualifiers;
-    for (const LightweightAthlete& athlete : athletes) {
+    for (qsizetype position = 0; position < athletes.size(); ++position) {
+        const LightweightAthlete& athlete = athletes[position];
         if (athlete.athleteStatus == "Qualified") {
+            // The thumb's text is also the item's key in the carousel: athletes without a picture each get
+            // their own.
             qualifiers.addItem({.name = athlete.firstName + ' ' + athlete.lastName,
                                 .id = athlete.id,
-                                .qualifierComponentThumb = athlete.imageURL});
+                                .sport = athlete.ngb.title,
+                                .qualifierComponentThumb = athlete.imageURL.isEmpty()
+                                                               ? "null " + QString::number(position)
+                                                               : athlete.imageURL});
         }
     }
     qualifiersComponent_ = add<QualifiersComponent>(qualifiers);

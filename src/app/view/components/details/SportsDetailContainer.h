@@ -6,6 +6,7 @@
 namespace korvessa {
 
 class DetailsPageChatterComponent;
+class ForwardButton;
 struct LightweightAthlete;
 class QualifiersComponent;
 class RecentArticlesComponent;
@@ -22,7 +23,8 @@ public:
     void setRemoteData(const QList<QList<TweetVO>>& tweets, const QList<QList<StatusVO>>& facebook,
                        const QList<Article>& articles) override;
 
-    /// Labels the button to the selection procedures, which shows only when the sport has them.
+    /// Labels the button to the selection procedures, which shows only when the sport has them, and centres
+    /// the label on it.
     void setSearchButtonLabel(const QString& label);
 
 private:
@@ -37,7 +39,7 @@ private:
     int margin_;
     std::shared_ptr<TextField> title_;
     std::shared_ptr<TextField> description_;
-    std::shared_ptr<Sprite> selectionProcedureLink_;
+    std::shared_ptr<ForwardButton> selectionProcedureLink_;
     Subscription procedures_;
     std::shared_ptr<QualifiersComponent> qualifiersComponent_;
     std::shared_ptr<RecentArticlesComponent> recentArticles_;
