@@ -179,7 +179,7 @@ void AthleteDetailsContainer::addFanWall(QList<StatusVO> fanWall)
     if (!fanWall.isEmpty()) {
         title = densityStyle("athletePageSubTitleBlue").text("Fan Wall");
         wallpostsList_ = add<SocialChatterListComponent>(
-            Collection(std::move(fanWall)),
+            Collection(std::move(fanWall), "Wall Posts"),
             ChatterListOptions{.singleItemMode = !ScreenUtils::isTablet(), .hasLogo = false});
     } else if (isLoggedIntoFacebook()) {
         title = densityStyle("tessaryLink").text(athleteName_ + " isn't available on Facebook.");

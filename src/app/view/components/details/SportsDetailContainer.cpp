@@ -33,9 +33,9 @@ constexpr double kIconShareOfWidth = 0.88;
 constexpr QColor kIconColor = rgb(0xD4DAE0);
 
 template <class Item>
-Collection<Item> joined(const QList<QList<Item>>& lists)
+Collection<Item> joined(const QList<QList<Item>>& lists, const QString& name)
 {
-    Collection<Item> all;
+    Collection<Item> all(name);
     for (const QList<Item>& list : lists) {
         all.items() += list;
     }
@@ -71,7 +71,7 @@ void SportsDetailContainer::setSearchButtonLabel(const QString& label)
 
 void SportsDetailContainer::addQualifiers(const QList<LightweightAthlete>& athletes)
 {
-    Collection<QualifierVO> qualifiers;
+    Collection<QualifierVO> qualifiers("Test Qualifiers");
     for (qsizetype position = 0; position < athletes.size(); ++position) {
         const LightweightAthlete& athlete = athletes[position];
         if (athlete.athleteStatus == "Qualified") {
@@ -107,9 +107,10 @@ void SportsDetailContainer::setRemoteData(const QList<QList<TweetVO>>& tweets,
         }
     }
 
-    Collection<TweetVO> allTweets = joined(tweets);
+    Collection<TweetVO> allTweets = joined(tweets, "Tweets");
     std::ranges::stable_sort(allTweets.items(), std::greater(), &TweetVO::createdTime);
-    chatterComponent_ = add<DetailsPageChatterComponent>(joined(facebook), allTweets, isLoggedIntoFacebook());
+    chatterComponent_ =
+        add<DetailsPageChatterComponent>(joined(facebook, "Wall Posts"), allTweets, isLoggedIntoFacebook());
 }
 
 double SportsDetailContainer::layOut(int width)

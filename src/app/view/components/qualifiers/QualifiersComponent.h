@@ -28,9 +28,13 @@ private:
     bool canMove(Direction direction) const;
     void showArrows();
     void enableArrows(bool areEnabled);
-    QualifiersHolder::Page page() const { return qualifiers_.mid(leftIndex_, visibleCount_); }
+    /// The items of the page shown, in a list made anew for every page build.
+    QualifiersHolder::Page page() const
+    {
+        return QualifiersHolder::Page(qualifiers_.mid(leftIndex_, visibleCount_), "qualifierspage");
+    }
 
-    QualifiersHolder::Page qualifiers_;
+    QList<std::shared_ptr<QualifierVO>> qualifiers_;
     int leftIndex_ = 0;
     int visibleCount_ = 1;
     Direction direction_ = Direction::Right;

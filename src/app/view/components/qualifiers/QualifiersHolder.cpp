@@ -26,7 +26,7 @@ void QualifiersHolder::addChildrenToHolder(const Page& page, Row target)
 {
     Sprite& into = row(target);
     into.removeChildren();
-    for (const auto& qualifier : page) {
+    for (const auto& qualifier : page.items()) {
         const QString& address = qualifier->qualifierComponentThumb;
         const auto item = into.add<QualifierItem>(qualifier);
         item->setX(kFirstItemX + dp(kItemSpacing) * (into.numChildren() - 1));

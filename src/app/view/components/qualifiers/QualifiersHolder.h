@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/Collection.h"
 #include "app/model/values/QualifierVO.h"
 #include "app/view/components/interfaces/IFluidWidth.h"
 #include "platform/display/Sprite.h"
@@ -30,7 +31,7 @@ struct QualifiersEvent : EventOf<QualifiersEvent> {
 /// with its qualifier, so that a page built again shows it at once.
 class QualifiersHolder : public Sprite, public IFluidWidth {
 public:
-    using Page = QList<std::shared_ptr<QualifierVO>>;
+    using Page = Collection<std::shared_ptr<QualifierVO>>;
     /// The side from which a page comes in.
     enum class Direction { Left = -1, Right = 1 };
     enum class Row { Current, Last };
