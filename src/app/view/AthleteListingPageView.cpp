@@ -35,11 +35,17 @@ AthleteListingPageView::AthleteListingPageView()
                            "2012 Team Arvania Qualified Athletes"),
       dateText_(AthleteListingDateConverter::convert(Clock::now().date())),
       intro_(VLTTextField::create({}, TextFieldOptions::wrapped(dp(kPhoneIntroWidth)))),
-      searchButton_(content().add<ForwardButton>("Find an Athlete", kSearchButtonWidth)),
+      searchButton_(content().add<ForwardButton>()),
       calendarButton_(content().add<AthleteListingEventCalendarButton>())
 {
     intro_->setCacheAsBitmap(true);
     content().addChild(intro_);
+    setSearchButtonLabel("Find an Athlete");
+}
+
+void AthleteListingPageView::setSearchButtonLabel(const QString& text)
+{
+    searchButton_->setLabel(text, kSearchButtonWidth);
 }
 
 void AthleteListingPageView::build()

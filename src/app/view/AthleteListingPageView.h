@@ -9,6 +9,7 @@
 namespace korvessa {
 
 class AthleteListingCollectionView;
+class ForwardButton;
 struct AthleteFilterModel;
 struct NGB;
 class TextField;
@@ -18,6 +19,9 @@ class TextField;
 class AthleteListingPageView : public GamesListingPageView {
 public:
     AthleteListingPageView();
+
+    /// Writes `text` on the button that opens the athlete search, which keeps its width.
+    void setSearchButtonLabel(const QString& text);
 
 private:
     void build() override;
@@ -38,7 +42,7 @@ private:
     std::shared_ptr<AthleteFilterModel> filter_;
     QString dateText_;
     std::shared_ptr<TextField> intro_;
-    std::shared_ptr<Sprite> searchButton_;
+    std::shared_ptr<ForwardButton> searchButton_;
     std::shared_ptr<Sprite> calendarButton_;
     std::optional<FlickWatch> flicks_;
 };
