@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kHeight = 34;
 constexpr double kCornerRadius = 5;
-constexpr double kArrowMargin = 10;
+/// From the face's right edge to the arrow's right end: small, so that the longest label stays clear of it.
+constexpr double kArrowMargin = 4;
 /// What the label's field holds beyond its line, above and below.
 constexpr double kLabelLeading = 4;
 /// The room that the arrow takes from the label's width.
