@@ -59,9 +59,7 @@ QString NativeText::text() const
 
 void NativeText::setText(const QString& text)
 {
-    if (input_) {
-        input_->setText(text);
-    }
+    passOn(&NativeTextInput::setText, text);
 }
 
 void NativeText::setWidth(double width)
@@ -122,65 +120,47 @@ void NativeText::setTextAlign(TextAlign align)
 
 void NativeText::setAutoCapitalize(AutoCapitalize autoCapitalize)
 {
-    if (input_) {
-        input_->setAutoCapitalize(autoCapitalize);
-    }
+    passOn(&NativeTextInput::setAutoCapitalize, autoCapitalize);
 }
 
 void NativeText::setAutoCorrect(bool autoCorrect)
 {
-    if (input_) {
-        input_->setAutoCorrect(autoCorrect);
-    }
+    passOn(&NativeTextInput::setAutoCorrect, autoCorrect);
 }
 
 void NativeText::setDisplayAsPassword(bool displayAsPassword)
 {
-    if (input_) {
-        input_->setDisplayAsPassword(displayAsPassword);
-    }
+    passOn(&NativeTextInput::setDisplayAsPassword, displayAsPassword);
 }
 
 void NativeText::setEditable(bool editable)
 {
-    if (input_) {
-        input_->setEditable(editable);
-    }
+    passOn(&NativeTextInput::setEditable, editable);
 }
 
 void NativeText::setLocale(const QString& locale)
 {
-    if (input_) {
-        input_->setLocale(locale);
-    }
+    passOn(&NativeTextInput::setLocale, locale);
 }
 
 void NativeText::setMaxChars(int maxChars)
 {
-    if (input_) {
-        input_->setMaxChars(maxChars);
-    }
+    passOn(&NativeTextInput::setMaxChars, maxChars);
 }
 
 void NativeText::setRestrict(const std::optional<QString>& restrict)
 {
-    if (input_) {
-        input_->setRestrict(restrict);
-    }
+    passOn(&NativeTextInput::setRestrict, restrict);
 }
 
 void NativeText::setReturnKeyLabel(ReturnKeyLabel label)
 {
-    if (input_) {
-        input_->setReturnKeyLabel(label);
-    }
+    passOn(&NativeTextInput::setReturnKeyLabel, label);
 }
 
 void NativeText::setSoftKeyboardType(SoftKeyboardType type)
 {
-    if (input_) {
-        input_->setSoftKeyboardType(type);
-    }
+    passOn(&NativeTextInput::setSoftKeyboardType, type);
 }
 
 bool NativeText::multiline() const

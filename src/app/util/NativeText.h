@@ -97,6 +97,14 @@ protected:
 private:
     template <class E>
     void relay(EventType<E> type);
+    /// Hands a setting to the native field, when there is one; a disposed field takes none.
+    template <class Value, class Given>
+    void passOn(void (NativeTextInput::*set)(Value), const Given& value)
+    {
+        if (input_) {
+            ((*input_).*set)(value);
+        }
+    }
 
     TextFormat format() const;
     void changeFormat(const std::function<void(TextFormat&)>& change);
