@@ -317,7 +317,7 @@ TEST(Details, TheStillIsTheRealArticleAndNoAlertIsEverCovered)
     DetailsDriver driver("phone");
     driver.launch();
     driver.openArticle("<div style='background:#00ff00;height:900px'><p><table><b>Broken &c <img src=");
-    EXPECT_TRUE(driver.shows("A bold move")) << "in the markup of the team's own service";
+    ASSERT_TRUE(driver.shows("A bold move")) << "in the markup of the team's own service";
     const DisplayObject& headline = *driver.find("A bold move");
     EXPECT_EQ(headline.stageBounds(), QRectF(15, 90, headline.width(), headline.height()))
         << "at the top of the body, in its style's own size";
