@@ -2,12 +2,15 @@
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/LandingPageModel.h"
 #include "app/model/TransitionStatus.h"
+#include "app/view/components/mainnav/MainNavButtonDivider.h"
 #include "app/view/components/mainnav/MenuLabelTab.h"
 #include "app/view/components/mainnav/NavigationViewMediator.h"
 #include "app/view/components/subnav/SubNavigationView.h"
 #include "content/net/facades/GATrackingEvent.h"
 
 #include <QUrl>
+
+#include <set>
 
 namespace korvessa {
 namespace {
@@ -91,6 +94,38 @@ TEST(MainMenu, ThePageOnShowIsNotAskedForAgainUnlessItIsAnEarlierDay)
     menu.wait(1s);
     ASSERT_EQ(menu.requests.size(), 1);
     EXPECT_EQ(menu.requests[0].state, LANDING);
+}
+
+TEST(MainMenu, TheTabClosesAgainWhileTheLogosRequestWaitsForTheClosingToEnd)
+{
+    Menu menu;
+    for (const auto& [pause, opens] : std::vector<std::pair<Duration, bool>>{{150ms, false}, {250ms, true}}) {
+        SCOPED_TRACE(pause.count());
+        menu.requests.clear();
+        menu.arriveAt(SETTINGS);
+        menu.tap("TeamArvaniaLogo");
+        menu.wait(pause);
+        menu.tap("MENU");
+        menu.wait(300ms);
+        EXPECT_EQ(menu.shows("SETTINGS"), opens);
+        ASSERT_EQ(menu.requests.size(), 1);
+        EXPECT_EQ(menu.requests[0].state, LANDING);
+        menu.tap("MENU");
+        menu.wait(1s);
+    }
+}
+
+TEST(MainMenu, EveryRowButTheLastTwoHasADividerOfItsOwn)
+{
+    Menu menu;
+    menu.open();
+    std::set<const DisplayObject*> rows;
+    for (const MainNavButtonDivider* divider : menu.findAll<MainNavButtonDivider>()) {
+        rows.insert(divider->parent());
+        EXPECT_DOUBLE_EQ(divider->stageBounds().bottom(), divider->parent()->stageBounds().bottom());
+    }
+    EXPECT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows.count(menu.find("SETTINGS")->parent()), 0);
 }
 
 TEST(MainMenu, DonateAndQuitActAtOnceAndATouchBesideTheDrawerOnlyClosesIt)

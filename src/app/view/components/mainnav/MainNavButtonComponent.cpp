@@ -1,8 +1,8 @@
 #include "app/view/components/mainnav/MainNavButtonComponent.h"
 
 #include "app/fonts/VLTTextField.h"
-#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
+#include "app/view/components/mainnav/MainNavButtonDivider.h"
 #include "platform/display/Artwork.h"
 
 namespace korvessa {
@@ -12,12 +12,11 @@ namespace {
 constexpr double kHeight = 46;
 constexpr double kIconX = 15;
 constexpr double kLabelX = 51;
-constexpr double kDividerHeight = 0.75;
 
 } // namespace
 
 MainNavButtonComponent::MainNavButtonComponent(const QString& label, const QString& iconSymbol,
-                                               bool hasDivider)
+                                               std::shared_ptr<MainNavButtonDivider> divider)
     : Sprite({kWidth, kHeight}, Qt::white)
 {
     const auto icon = add<Artwork>(iconSymbol);
@@ -26,8 +25,9 @@ MainNavButtonComponent::MainNavButtonComponent(const QString& label, const QStri
     const auto text = VLTTextField::addTo(*this, TextStyle{"mainNavButtonLabel"}.text(label));
     text->moveTo(kLabelX, (kHeight - text->height()) / 2);
 
-    if (hasDivider) {
-        fillRect({0, kHeight - kDividerHeight, kWidth, kDividerHeight}, Palette::kRule);
+    if (divider) {
+        divider->setY(kHeight - divider->height());
+        addChild(divider);
     }
     setScale(ScreenUtils::dpiScale());
     setCacheAsBitmap(true);

@@ -6,6 +6,7 @@
 #include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/mainnav/MainNavButtonComponent.h"
+#include "app/view/components/mainnav/MainNavButtonDivider.h"
 #include "app/view/components/mainnav/MenuTab.h"
 #include "content/util/DateText.h"
 #include "platform/display/Stage.h"
@@ -45,14 +46,6 @@ double openDrawerX()
 }
 
 } // namespace
-
-struct NavigationView::Row {
-    const char* label;
-    const char* icon;
-    std::optional<ApplicationStates> state; ///< none for the row that quits
-    bool hasPreloader = true;
-    bool hasDivider = true;
-};
 
 NavigationView::NavigationView() : tab_(add<MenuTab>())
 {
@@ -104,6 +97,13 @@ void NavigationView::setPosition()
 
 void NavigationView::addRows()
 {
+    struct Row {
+        const char* label;
+        const char* icon;
+        std::optional<ApplicationStates> state; ///< none for the row that quits
+        bool hasPreloader = true;
+        bool hasDivider = true;
+    };
     static constexpr std::array kRows{
         Row{"TODAY'S FEATURE", "MainNavTodaysFeatureIcon", LANDING},
         Row{"LATEST NEWS", "MainNavMyTeamArvaniaIcon", MY_TEAM_ARVANIA},
@@ -119,20 +119,23 @@ void NavigationView::addRows()
 
     double nextY = dp(ScreenUtils::isTablet() ? kTabletRowsY : kPhoneRowsY);
     for (const Row& row : kRows) {
-        const auto button = drawer_->add<MainNavButtonComponent>(row.label, row.icon, row.hasDivider);
+        const auto button = drawer_->add<MainNavButtonComponent>(
+            row.label, row.icon, row.hasDivider ? std::make_shared<MainNavButtonDivider>() : nullptr);
+        button->setState(row.state);
+        button->setHasPreloader(row.hasPreloader);
         button->setY(row.state == SETTINGS ? nextY + kGroupGap : nextY);
         button->setVisible(row.state || canQuit);
-        listen(*button, PointerEvent::PRESS, [this, &row] { choose(row); });
+        listen(*button, PointerEvent::PRESS, [this, &button = *button] { choose(button); });
         nextY = button->bottom();
     }
 }
 
-void NavigationView::choose(const Row& row)
+void NavigationView::choose(const MainNavButtonComponent& row)
 {
-    if (!row.state) {
+    if (!row.state()) {
         dispatch(NavigationEvent(NavigationEvent::EXIT));
-    } else if (row.state != DONATE) {
-        choosePage(*row.state, row.hasPreloader);
+    } else if (row.state() != DONATE) {
+        choosePage(*row.state(), row.hasPreloader());
     } else if (requestedState_ != DONATE) {
         requestDonationPage(*this);
     }
@@ -149,18 +152,29 @@ void NavigationView::choosePage(ApplicationStates state, bool hasPreloader)
 
 bool NavigationView::landingPageShowsToday() const
 {
+    if (!landingPageModel_) {
+        return true;
+    }
     return landingPageModel_->collection().nearest(DateText::todayInGamesYear()) ==
            landingPageModel_->currentDate();
 }
 
 void NavigationView::toggleDrawer()
 {
-    // A request made by the logo is sent when a closing ends, so the drawer must not open over it.
-    if (drawer_->parent() || pendingRequest_) {
+    if (drawer_->parent() || awaitsClosing()) {
         closeDrawer();
     } else {
         openDrawer();
     }
+}
+
+bool NavigationView::awaitsClosing() const
+{
+    // Our choice: the tab toggles on whether the drawer is on the screen, but while a request waits for a
+    // closing to end it closes again. That happens only after the logo was touched with the drawer shut,
+    // for the 200 ms of its closing. Opening the drawer then would stop that closing, so the fan's request
+    // for today's page would not leave until the drawer next closed, or would be lost to a row's.
+    return pendingRequest_.has_value();
 }
 
 void NavigationView::openDrawer()

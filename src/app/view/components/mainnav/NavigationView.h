@@ -6,6 +6,7 @@
 namespace korvessa {
 
 class ILandingPageModel;
+class MainNavButtonComponent;
 class MenuTab;
 
 /// The main menu, which lies above the pages for the life of the app: a tab that opens a drawer of rows at
@@ -17,12 +18,24 @@ class NavigationView : public Sprite {
 public:
     NavigationView();
 
-    /// Tells the menu which day the landing page shows. The model must outlive the menu's use.
-    void setLandingPageModel(const ILandingPageModel& model) { landingPageModel_ = &model; }
+    /// Tells the menu which day the landing page shows. Without one, the menu takes the landing page to show
+    /// today.
+    const std::shared_ptr<const ILandingPageModel>& landingPageModel() const { return landingPageModel_; }
+    void setLandingPageModel(std::shared_ptr<const ILandingPageModel> model)
+    {
+        landingPageModel_ = std::move(model);
+    }
 
-    /// The page that is on its way in, and how it comes. `setTabPosition` puts them to use.
+    /// The page that the menu takes as current: the landing page at first, then the page that is on its way
+    /// in, or the one that a row has just asked for. `setTabPosition` puts it to use.
+    ApplicationStates requestedState() const { return requestedState_; }
     void setRequestedState(ApplicationStates state) { requestedState_ = state; }
-    void setRequestedTransition(NavigationTransitionTypes transition) { requestedTransition_ = transition; }
+    /// How the page that was last made ready came; none before the first.
+    std::optional<NavigationTransitionTypes> requestedTransition() const { return requestedTransition_; }
+    void setRequestedTransition(std::optional<NavigationTransitionTypes> transition)
+    {
+        requestedTransition_ = transition;
+    }
 
     /// Takes on the look for the requested state: visibility, the tab's place and the strip's colour.
     void setTabPosition();
@@ -30,14 +43,13 @@ public:
     void setPosition();
 
 private:
-    struct Row;
-
     void addRows();
-    void choose(const Row& row);
+    void choose(const MainNavButtonComponent& row);
     void choosePage(ApplicationStates state, bool hasPreloader);
     bool landingPageShowsToday() const;
 
     void toggleDrawer();
+    bool awaitsClosing() const;
     void openDrawer();
     void closeDrawer();
     void onDrawerClosed();
@@ -49,7 +61,7 @@ private:
     std::shared_ptr<MenuTab> tab_;
     QColor stripColor_;
 
-    const ILandingPageModel* landingPageModel_ = nullptr;
+    std::shared_ptr<const ILandingPageModel> landingPageModel_;
     ApplicationStates requestedState_ = ApplicationStates::LANDING;
     std::optional<NavigationTransitionTypes> requestedTransition_;
     std::optional<PageRequest> pendingRequest_;

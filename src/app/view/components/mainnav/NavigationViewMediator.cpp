@@ -10,7 +10,7 @@ namespace korvessa {
 void NavigationViewMediator::onRegister()
 {
     view().setPosition();
-    view().setLandingPageModel(get<ILandingPageModel>());
+    view().setLandingPageModel(injector().share<ILandingPageModel>());
 
     relay(NavigationEvent::REQUEST_PAGE);
     relay(NavigationEvent::EXIT);
