@@ -5,17 +5,17 @@
 
 namespace korvessa {
 
-void SubNavStateManager::fill(SubNavigationView& bar, ApplicationStates state, bool isFavorite)
+SubNavStateManager::SubNavStateManager(SubNavigationView& bar, ApplicationStates state, bool isFavourite)
 {
     bar.setState(state);
     switch (state) {
     case ApplicationStates::ARTICLE_DETAILS:
+        bar.setFavBtn(std::make_shared<FavoriteBtn>());
+        bar.favBtn()->setFavorite(isFavourite);
         bar.addButton(std::make_shared<SearchBtn>());
         bar.addButton(std::make_shared<TwitterShareBtn>());
         bar.addButton(std::make_shared<FacebookShareBtn>());
         bar.setTitle({});
-        bar.setFavBtn(std::make_shared<FavoriteBtn>());
-        bar.favBtn()->setFavorite(isFavorite);
         break;
     case ApplicationStates::ATHLETE_DETAILS:
         bar.addButton(std::make_shared<SearchBtn>());

@@ -6,10 +6,12 @@ namespace korvessa {
 
 class SubNavigationView;
 
-namespace SubNavStateManager {
+/// Fills a page's bar for its state when it is made: the three details states get their buttons and titles,
+/// the article page also its favourite button, marked when `isFavourite`; any other state only the state.
+/// It keeps nothing of the bar, which goes with its page.
+class SubNavStateManager {
+public:
+    SubNavStateManager(SubNavigationView& bar, ApplicationStates state, bool isFavourite = false);
+};
 
-/// Gives `bar` the state and, for the three details states, the buttons and the title that go with it.
-void fill(SubNavigationView& bar, ApplicationStates state, bool isFavorite = false);
-
-} // namespace SubNavStateManager
 } // namespace korvessa

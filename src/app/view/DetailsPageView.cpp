@@ -42,7 +42,7 @@ void DetailsPageView::build()
 void DetailsPageView::buildBar()
 {
     topNav_ = wrapper().add<SubNavigationView>();
-    SubNavStateManager::fill(*topNav_, state());
+    const SubNavStateManager stateManager(*topNav_, state());
     if (const auto* sport = data().at<NGB>(0); sport != nullptr && ScreenUtils::isTablet()) {
         topNav_->addSportsDropdown(data().value(PageKeys::NGBS), sport->id);
     }

@@ -66,8 +66,13 @@ void SubNavigationView::addSportsDropdown(const QList<NGB>& ngbs, const QString&
 
 void SubNavigationView::setState(ApplicationStates state)
 {
-    isArticleBar_ = state == ApplicationStates::ARTICLE_DETAILS;
+    state_ = state;
     drawBars();
+}
+
+bool SubNavigationView::isArticleBar() const
+{
+    return state_ == ApplicationStates::ARTICLE_DETAILS;
 }
 
 double SubNavigationView::getViewportHeight() const
@@ -77,7 +82,7 @@ double SubNavigationView::getViewportHeight() const
 
 void SubNavigationView::onStageResize()
 {
-    topBarHeight_ = isArticleBar_ ? dp(kArticleBarHeight) : ChromeMetrics::barHeight();
+    topBarHeight_ = isArticleBar() ? dp(kArticleBarHeight) : ChromeMetrics::barHeight();
     backButton_->setY((topBarHeight_ - backButton_->height()) / 2);
 
     if (ScreenUtils::isTablet()) {
@@ -94,25 +99,24 @@ void SubNavigationView::onStageResize()
 void SubNavigationView::drawBars()
 {
     const double width = ScreenUtils::applicationWidth();
-    const QColor color = isArticleBar_ ? kArticleBarColor : Qt::white;
+    const QColor color = isArticleBar() ? kArticleBarColor : Qt::white;
     clearGraphics();
     fillRect({0, 0, width, topBarHeight_}, color);
-    fillRect({0, topBarHeight_ - 1, width, 1}, Palette::kRule);
     if (bottomBarHeight_ > 0) {
-        const double top = ScreenUtils::applicationHeight() - bottomBarHeight_;
-        fillRect({0, top, width, bottomBarHeight_}, color);
-        fillRect({0, top, width, 1}, Palette::kRule);
+        fillRect({0, ScreenUtils::applicationHeight() - bottomBarHeight_, width, bottomBarHeight_}, color);
     }
 }
 
 void SubNavigationView::layOutForTablet()
 {
+    // A centred title wider than the room between the main menu's tabs would run under the tab, as the
+    // athlete listing's does on a portrait tablet; it alone is set smaller, just enough to clear the tab.
     const double width = ScreenUtils::applicationWidth();
-    const double titleRoom = width - 2 * (ChromeMetrics::shownTabWidth() + dp(kSpacing));
+    const double titleRoom = width - 2 * ChromeMetrics::shownTabWidth();
     title_->setScale(ScreenUtils::dpiScale());
     shrinkToWidth(*title_, titleRoom);
 
-    if (isArticleBar_) {
+    if (isArticleBar()) {
         buttons_->moveTo(width - buttons_->width() - kSideMargin, (topBarHeight_ - buttons_->height()) / 2);
     } else {
         buttons_->moveTo((width - buttons_->width()) / 2, dp(kSpacing));

@@ -16,7 +16,7 @@ class SubNavigationView : public Sprite {
 public:
     explicit SubNavigationView(const QString& title = {});
 
-    /// Plain text. A title that would run under the main menu's tab is set smaller.
+    /// Plain text, on tablets only. A title that would run under the main menu's tab is set smaller.
     void setTitle(const QString& title);
 
     void setBackButton(bool isShown) { backButton_->setVisible(isShown); }
@@ -30,7 +30,9 @@ public:
     /// current raises a bubbling request for its page on the bar.
     void addSportsDropdown(const QList<NGB>& ngbs, const QString& currentNgbId);
 
-    /// The article page's bar is lower and grey, with its buttons at the right end.
+    /// The page that the bar serves; none at first. The article page's bar is lower and grey, with its
+    /// buttons at the right end; the heights take effect with the next `onStageResize`.
+    std::optional<ApplicationStates> state() const { return state_; }
     void setState(ApplicationStates state);
 
     /// The article page's favourite button, which is kept here but not shown; null on other pages.
@@ -46,6 +48,7 @@ public:
 
 private:
     void drawBars();
+    bool isArticleBar() const;
     void layOutForTablet();
 
     std::shared_ptr<BackButton> backButton_ = add<BackButton>();
@@ -54,7 +57,7 @@ private:
     std::shared_ptr<FavoriteBtn> favBtn_;
     std::shared_ptr<Sprite> dropdownOpener_;
     std::shared_ptr<SportsDropdown> dropdown_;
-    bool isArticleBar_ = false;
+    std::optional<ApplicationStates> state_;
     double topBarHeight_;
     double bottomBarHeight_;
 };
