@@ -11,11 +11,11 @@ constexpr double kCornerRadius = 5;
 
 } // namespace
 
-AlertButton::AlertButton(const QString& label, Frame frame) : frame_(frame)
+AlertButton::AlertButton(const QString& label, Frame frame)
+    : frame_(frame),
+      label_(add<TextField>(label, TextFormat{.font = "HelveticaBold", .size = 14, .color = Qt::white}))
 {
-    const auto field =
-        add<TextField>(label, TextFormat{.font = "HelveticaBold", .size = 14, .color = Qt::white});
-    field->moveTo(kFace.center() - field->bounds().center());
+    label_->moveTo(kFace.center() - label_->bounds().center());
     setFrame(frame);
     setTouchChildren(false);
 }

@@ -4,6 +4,8 @@
 
 namespace korvessa {
 
+class TextField;
+
 /// The dialog's button, 110 by 36 and not scaled. It takes touches as one piece and does nothing by itself.
 class AlertButton : public Sprite {
 public:
@@ -15,8 +17,11 @@ public:
     Frame frame() const { return frame_; }
     void setFrame(Frame frame);
 
+    const TextField& label() const { return *label_; }
+
 private:
     Frame frame_;
+    std::shared_ptr<TextField> label_;
 };
 
 } // namespace korvessa

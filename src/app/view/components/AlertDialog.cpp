@@ -59,13 +59,14 @@ void AlertDialog::fill(const AlertContent& content)
     if (content.btn2Callback) {
         addButton(content.btn2Label, content.btn2Callback);
     }
-    successMessage_ = content.successMessage;
-    autoClose_ = content.autoClose;
-    autoCloseFunction_ = content.autoCloseFunction;
+    setSuccessMessage(content.successMessage);
+    setAutoClose(content.autoClose);
+    setAutoCloseFunction(content.autoCloseFunction);
 }
 
 void AlertDialog::setTitle(const QString& title)
 {
+    titleText_ = title;
     VLTTextField::setText(*title_, TextStyle{"alertTitle"}.text(title));
 }
 
@@ -73,6 +74,7 @@ void AlertDialog::setMessage(const QString& message)
 {
     // The message grows about the middle of the band between the title and the buttons. One that would then
     // run past the buttons is set smaller, as a whole, until it no longer does.
+    messageText_ = message;
     const double titleBottom = title_->bottom();
     VLTTextField::setText(*message_, TextStyle{"alertMessage"}.text(message));
     for (double scale = 1; scale >= kSmallestMessageScale; scale -= kShrinkStep) {
@@ -92,9 +94,9 @@ void AlertDialog::addButton(const QString& label, Action action)
     button->setX(nextX);
     buttons_->moveTo((kBoxWidth - buttons_->width()) / 2, kButtonRowY);
 
+    actions_[label] = std::move(action);
     listen(*button, PointerEvent::PRESS, [button] { button->setFrame(AlertButton::Frame::Pressed); });
-    listen(*button, PointerEvent::CLICK,
-           [this, button, action = std::move(action)] { choose(*button, action); });
+    listen(*button, PointerEvent::CLICK, [this, button] { choose(*button); });
 }
 
 void AlertDialog::initDialogBox()
@@ -127,10 +129,11 @@ void AlertDialog::onStageResize()
     centre(*snapshot_, screen);
 }
 
-void AlertDialog::choose(AlertButton& button, const Action& action)
+void AlertDialog::choose(AlertButton& button)
 {
     button.setFrame(AlertButton::Frame::Up);
-    chosenAction_ = action;
+    const auto filed = actions_.find(button.label().plainText());
+    chosenAction_ = filed != actions_.end() ? filed->second : nullptr;
     close();
 }
 
@@ -140,6 +143,7 @@ void AlertDialog::close()
         return;
     }
     buttons_->setTouchEnabled(false);
+    actions_.clear();
     const bool reportsSuccess = chosenAction_ && !successMessage_.isEmpty();
     if (reportsSuccess) {
         setMessage(successMessage_);

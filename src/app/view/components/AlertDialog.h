@@ -3,6 +3,8 @@
 #include "app/controller/events/AlertEvent.h"
 #include "platform/display/Sprite.h"
 
+#include <map>
+
 namespace korvessa {
 
 class AlertButton;
@@ -15,10 +17,28 @@ class AlertDialog : public Sprite {
 public:
     AlertDialog();
 
-    /// Takes the texts, which are plain and are set smaller when they are long, and adds the buttons; one
-    /// without an action only closes the dialog. With `autoClose` the dialog closes two seconds after it has
-    /// popped in or been updated, and `autoCloseFunction` runs unless a button's action does.
+    /// Fills the dialog as its host does, in the order on which the parts rely: the title, the message, the
+    /// first button when it has a label, the second when it has an action, then how the dialog closes.
     void fill(const AlertContent& content);
+
+    /// Plain texts, each set anew in its field. A message that would run over the buttons is set smaller.
+    const QString& title() const { return titleText_; }
+    void setTitle(const QString& title);
+    const QString& message() const { return messageText_; }
+    void setMessage(const QString& message);
+    /// Shown for two seconds in place of the message once a button with an action has been released.
+    const QString& successMessage() const { return successMessage_; }
+    void setSuccessMessage(const QString& message) { successMessage_ = message; }
+    /// Whether the dialog closes by itself, two seconds after it has popped in or been updated.
+    bool autoClose() const { return autoClose_; }
+    void setAutoClose(bool autoClose) { autoClose_ = autoClose; }
+    /// Runs once the dialog has gone, unless a button's action does.
+    const Action& autoCloseFunction() const { return autoCloseFunction_; }
+    void setAutoCloseFunction(Action action) { autoCloseFunction_ = std::move(action); }
+
+    /// Adds a button showing `label`, filed under that label, so the labels of one dialog must differ. A
+    /// button without an action only closes the dialog.
+    void addButton(const QString& label, Action action);
 
     /// Pops the dialog in. Its buttons work once it has arrived.
     void initDialogBox();
@@ -30,10 +50,7 @@ public:
     bool isOpen() const { return !isPoppingOut_; }
 
 private:
-    void setTitle(const QString& title);
-    void setMessage(const QString& message);
-    void addButton(const QString& label, Action action);
-    void choose(AlertButton& button, const Action& action);
+    void choose(AlertButton& button);
     void close();
     void popOut();
     void leave();
@@ -45,11 +62,15 @@ private:
     std::shared_ptr<TextField> title_;
     std::shared_ptr<TextField> message_;
     std::shared_ptr<Sprite> buttons_;
+    QString titleText_;
+    QString messageText_;
     QString successMessage_;
     bool autoClose_ = false;
     bool isClosing_ = false;
     bool isPoppingOut_ = false;
     Action autoCloseFunction_;
+    /// Each button's action, under its label; dropped as the dialog closes.
+    std::map<QString, Action> actions_;
     Action chosenAction_;
 };
 
