@@ -121,16 +121,26 @@ void MainContext::updateAlert(const AlertContent& content)
 
 void MainContext::playVideo(const QString& path, std::shared_ptr<BackButton> backButton)
 {
-    const auto player = root_.add<VideoPlayer>(*root_.stage());
+    Stage& stage = *root_.stage();
+    const auto player = std::make_shared<VideoPlayer>(stage);
+    player->setVideoPath(path);
     player->setBackButton(std::move(backButton));
-    player->playVideo(path);
+    root_.addChild(player);
+    player->setStage(0, WebOverlay::kHeaderHeight, stage.stageWidth(),
+                     stage.stageHeight() - WebOverlay::kHeaderHeight);
+    player->playVideo();
 }
 
 void MainContext::loadWebView(const QString& path, std::shared_ptr<BackButton> backButton)
 {
-    const auto view = root_.add<WebView>(*root_.stage());
+    Stage& stage = *root_.stage();
+    const auto view = std::make_shared<WebView>(stage);
+    view->setUrl(path);
     view->setBackButton(std::move(backButton));
-    view->load(path);
+    root_.addChild(view);
+    view->setStage(0, WebOverlay::kHeaderHeight, stage.stageWidth(),
+                   stage.stageHeight() - WebOverlay::kHeaderHeight);
+    view->load();
 }
 
 } // namespace korvessa

@@ -1,7 +1,6 @@
 #include "app/externalwebview/WebOverlay.h"
 
 #include "app/fonts/VLTTextField.h"
-#include "app/util/Palette.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/BackButton.h"
 #include "platform/controls/CoverWatch.h"
@@ -19,19 +18,23 @@ constexpr double kFailureGap = 60;    // dp
 
 WebOverlay::WebOverlay(Stage& stage) : screen_(stage), nativeView_(stage) {}
 
-void WebOverlay::open(const QString& buttonLabel, double buttonScale)
+void WebOverlay::open(QRect viewPort, Backdrop backdrop, const QString& buttonLabel, double buttonScale)
 {
+    viewPort_ = viewPort;
+    backdrop_ = backdrop;
     if (!backButton_) {
         backButton_ = std::make_shared<BackButton>();
     }
     backButton_->setScale(buttonScale);
     backButton_->setLabel(buttonLabel);
-    backButton_->moveTo(kButtonX, (kHeaderHeight - backButton_->height()) / 2);
+    backButton_->moveTo(viewPort_.x() + kButtonX, (viewPort_.y() - backButton_->height()) / 2);
     addChild(backButton_);
     own(onTap(*backButton_, [this] { close(); }));
 
     layOut();
     listen(screen_, StageEvent::RESIZE, [this] {
+        viewPort_ =
+            QRect(viewPort_.x(), viewPort_.y(), screen_.stageWidth(), screen_.stageHeight() - viewPort_.y());
         layOut();
         showNativeView();
     });
@@ -41,8 +44,7 @@ void WebOverlay::open(const QString& buttonLabel, double buttonScale)
 void WebOverlay::showNativeView()
 {
     if (!failure_) {
-        nativeView_.setViewPort(
-            {0, kHeaderHeight, screen_.stageWidth(), screen_.stageHeight() - kHeaderHeight});
+        nativeView_.setViewPort(viewPort_);
     }
 }
 
@@ -67,11 +69,14 @@ void WebOverlay::close()
 
 void WebOverlay::layOut()
 {
+    const int headerHeight = viewPort_.y();
     clearGraphics();
-    fillRect(QRect({}, screen_.stageSize()), Qt::white);
-    fillRect(QRect(0, kHeaderHeight - 1, screen_.stageWidth(), 1), Palette::kRule);
+    fillRect(QRect(viewPort_.x(), 0, viewPort_.width(),
+                   backdrop_ == Backdrop::WholeStage ? headerHeight + viewPort_.height() : headerHeight),
+             Qt::white);
     if (failure_) {
-        failure_->moveTo((screen_.stageWidth() - failure_->width()) / 2, kHeaderHeight + dp(kFailureGap));
+        failure_->moveTo(viewPort_.x() + (viewPort_.width() - failure_->width()) / 2,
+                         headerHeight + dp(kFailureGap));
     }
 }
 

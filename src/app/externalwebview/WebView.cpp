@@ -6,12 +6,15 @@
 
 namespace korvessa {
 
-void WebView::load(const QString& url)
+void WebView::setStage(int x, int headerHeight, int width, int height)
 {
-    open("CLOSE", ScreenUtils::dpiScale());
+    open({x, headerHeight, width, height}, Backdrop::WholeStage, "CLOSE", ScreenUtils::dpiScale());
     // Claimed before the preloader claims them, so that a key can close a page that is still loading.
     own(stage()->claimKeys([this](Key) { onKey(); }));
+}
 
+void WebView::load()
+{
     // The page is shown at the screen's density, as every later one is: no script shrinks the first.
     loading_ += nativeView().on(NativeWebViewEvent::COMPLETE, [this] {
         endLoading();
@@ -22,7 +25,7 @@ void WebView::load(const QString& url)
         showFailure("We're sorry. This page could not be loaded.");
     });
     dispatch(VLTEvent(VLTEvent::SHOW_PRELOADER));
-    nativeView().loadURL(QUrl(url));
+    nativeView().loadURL(QUrl(url_));
 }
 
 void WebView::close()

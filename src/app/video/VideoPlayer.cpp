@@ -6,17 +6,26 @@
 
 namespace korvessa {
 
-void VideoPlayer::playVideo(const QString& videoPath)
+VideoPlayer::VideoPlayer(Stage& stage) : WebOverlay(stage), isIos_(stage.device().isIos()) {}
+
+void VideoPlayer::setStage(int x, int headerHeight, int width, int height)
 {
-    if (!WebAddress::isWeb(videoPath)) {
-        close();
-    } else if (stage()->device().isIos()) {
-        open("CLOSE VIDEO", 1);
+    if (isIos_) {
+        open({x, headerHeight, width, height}, Backdrop::HeaderOnly, "CLOSE VIDEO", 1);
         showNativeView();
-        nativeView().loadURL(QUrl(videoPath));
     } else {
         dropBackButton();
-        System::openAddress(videoPath);
+    }
+}
+
+void VideoPlayer::playVideo()
+{
+    if (!WebAddress::isWeb(videoPath_)) {
+        close();
+    } else if (isIos_) {
+        nativeView().loadURL(QUrl(videoPath_));
+    } else {
+        System::openAddress(videoPath_);
         close();
     }
 }

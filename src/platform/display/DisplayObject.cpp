@@ -376,7 +376,7 @@ void DisplayObject::deliver(Event& event)
     }
 }
 
-void DisplayObject::setStage(Stage* stage)
+void DisplayObject::setOnStage(Stage* stage)
 {
     Stage* const previous = std::exchange(stage_, stage);
     if (previous == stage) {

@@ -153,7 +153,7 @@ private:
     };
 
     void deliver(Event& event) override;
-    virtual void setStage(Stage* stage);
+    virtual void setOnStage(Stage* stage);
     virtual DisplayObject* hitContent(QPointF point);
     virtual int contentOverhang() const { return 0; }
     virtual void paintLayers(QPainter& painter, const QRect& exposed) const;

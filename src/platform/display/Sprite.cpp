@@ -35,7 +35,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index)
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
     child->parent_ = this;
     child->invalidateAncestors();
-    child->setStage(stage_);
+    child->setOnStage(stage_);
     if (child->stage_) {
         child->damage(child->extent());
     }
@@ -52,7 +52,7 @@ void Sprite::removeChild(DisplayObject& child)
     const Turn turn;
     Turn::keepAlive(child.shared_from_this());
     detach(child);
-    child.setStage(nullptr);
+    child.setOnStage(nullptr);
     dispatch(DisplayEvent(DisplayEvent::CHILDREN_CHANGED, Bubbles::Yes));
 }
 
@@ -79,16 +79,16 @@ bool Sprite::contains(const DisplayObject& object) const
     return &object == this || (object.parent() && contains(*object.parent()));
 }
 
-void Sprite::setStage(Stage* stage)
+void Sprite::setOnStage(Stage* stage)
 {
     if (stage_ == stage) {
         return;
     }
-    Shape::setStage(stage);
+    Shape::setOnStage(stage);
     // Listeners may have moved this object or its children meanwhile; each follows where it is now.
     for (const auto& child : std::vector(children_)) {
         if (child->parent_ == this) {
-            child->setStage(stage_);
+            child->setOnStage(stage_);
         }
     }
 }

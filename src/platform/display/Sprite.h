@@ -44,7 +44,7 @@ protected:
 private:
     friend class Stage;
 
-    void setStage(Stage* stage) override;
+    void setOnStage(Stage* stage) override;
     DisplayObject* hitContent(QPointF point) override;
     int contentOverhang() const override;
     QRegion opaqueContent(const QTransform& toDevice) const override;

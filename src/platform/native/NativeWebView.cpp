@@ -26,6 +26,9 @@ public:
         : owner_(owner), profile_(WebPage::profileFor(owner.profile_)), page_(*profile_)
     {
         view_->setPage(&page_);
+        if (owner.mouseDragScrolls_) {
+            page_.letMouseDragScroll();
+        }
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         view_.place(owner.shownArea());
 
@@ -203,6 +206,14 @@ void NativeWebView::setCovered(bool isCovered)
 {
     isCovered_ = isCovered;
     setViewPort(viewPort_);
+}
+
+void NativeWebView::letMouseDragScroll()
+{
+    mouseDragScrolls_ = true;
+    if (browser_) {
+        browser_->page().letMouseDragScroll();
+    }
 }
 
 void NativeWebView::loadURL(const QUrl& url)

@@ -50,6 +50,10 @@ public:
     /// A covered view is hidden, whatever its view port, so that what is drawn there can be seen and touched.
     void setCovered(bool isCovered);
 
+    /// From the next page on, a drag with the mouse scrolls the page as a finger does, selects no text, and
+    /// the click that ends it follows no link.
+    void letMouseDragScroll();
+
     /// An address that is not http or https is not loaded and reports `FAILED`.
     void loadURL(const QUrl& url);
     void loadString(const QString& html);
@@ -82,6 +86,7 @@ private:
     Profile profile_;
     QRect viewPort_;
     bool isCovered_ = false;
+    bool mouseDragScrolls_ = false;
     std::unique_ptr<Browser> browser_;
 };
 

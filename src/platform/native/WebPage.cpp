@@ -9,6 +9,7 @@
 #include <QWebEngineSettings>
 
 #include <map>
+#include <utility>
 
 namespace korvessa {
 namespace {
@@ -28,6 +29,46 @@ QWebEngineScript slimScrollBars()
         sheet.replaceSync(`::-webkit-scrollbar { width: 6px; height: 6px }
                            ::-webkit-scrollbar-thumb { background: #4d4e5366; border-radius: 3px }`);
         document.adoptedStyleSheets = [sheet];)");
+    return script;
+}
+
+/// The engine drags a page's text with the mouse into a selection. This has a mouse drag of more than 5
+/// pixels scroll the page instead, and keeps the click that ends such a drag from following a link.
+QWebEngineScript mouseDragScrolls()
+{
+    QWebEngineScript script;
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setSourceCode(R"(
+        let last = null;
+        let hasMoved = false;
+        addEventListener('pointerdown', event => {
+            if (event.pointerType === 'mouse' && event.button === 0) {
+                last = event.screenY;
+                hasMoved = false;
+            }
+        }, true);
+        addEventListener('pointermove', event => {
+            if (last === null || (event.buttons & 1) === 0) {
+                last = null;
+                return;
+            }
+            if (hasMoved || Math.abs(event.screenY - last) > 5) {
+                hasMoved = true;
+                scrollBy(0, last - event.screenY);
+                last = event.screenY;
+            }
+        }, true);
+        addEventListener('pointerup', () => { last = null; }, true);
+        addEventListener('selectstart', event => { if (last !== null) event.preventDefault(); }, true);
+        addEventListener('dragstart', event => event.preventDefault(), true);
+        addEventListener('click', event => {
+            if (hasMoved) {
+                event.preventDefault();
+                event.stopPropagation();
+                hasMoved = false;
+            }
+        }, true);)");
     return script;
 }
 
@@ -61,6 +102,13 @@ WebPage::WebPage(QWebEngineProfile& profile) : QWebEnginePage(&profile)
                     load(request.requestedUrl());
                 }
             });
+}
+
+void WebPage::letMouseDragScroll()
+{
+    if (!std::exchange(mouseDragScrolls_, true)) {
+        scripts().insert(mouseDragScrolls());
+    }
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)

@@ -17,6 +17,10 @@ public:
 
     explicit WebPage(QWebEngineProfile& profile);
 
+    /// From the next document on, a drag with the mouse scrolls the page as a finger does, instead of
+    /// selecting its text, and the click that ends such a drag follows no link. Further calls do nothing.
+    void letMouseDragScroll();
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
@@ -28,6 +32,9 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override
     {
     }
+
+private:
+    bool mouseDragScrolls_ = false;
 };
 
 } // namespace korvessa

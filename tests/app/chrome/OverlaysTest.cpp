@@ -22,6 +22,31 @@ QByteArray pageAt(double ratio, const QByteArray& colour = "#0f0")
 
 const QByteArray kPage = pageAt(1);
 
+/// Opens a web view as its host does.
+std::shared_ptr<WebView> openWebView(ChromeDriver& driver, const QString& url,
+                                     std::shared_ptr<BackButton> button = nullptr)
+{
+    Stage& stage = driver.stage();
+    const auto view = std::make_shared<WebView>(stage);
+    view->setUrl(url);
+    view->setBackButton(std::move(button));
+    driver.root->addChild(view);
+    view->setStage(0, 104, stage.stageWidth(), stage.stageHeight() - 104);
+    view->load();
+    return view;
+}
+
+/// Plays a video as the host does.
+void playVideo(ChromeDriver& driver, const QString& path)
+{
+    Stage& stage = driver.stage();
+    const auto player = std::make_shared<VideoPlayer>(stage);
+    player->setVideoPath(path);
+    driver.root->addChild(player);
+    player->setStage(0, 104, stage.stageWidth(), stage.stageHeight() - 104);
+    player->playVideo();
+}
+
 bool comesToShow(Driver& driver, QPoint point, const QColor& colour)
 {
     return waitUntil([&] { return driver.screenshot().pixelColor(point) == colour; }, &driver.clock());
@@ -38,7 +63,7 @@ protected:
         listen(stage(), KeyEvent::KEY_DOWN, [this] { heard << "key"; });
     }
 
-    void open(const QString& url) { root->add<WebView>(stage())->load(url); }
+    void open(const QString& url) { openWebView(*this, url); }
 
     DemoServer server{{.athletes = 30}};
     QStringList heard;
@@ -77,7 +102,7 @@ TEST(WebViewDensity, EveryPageShowsAtTheScreensDensityFromTheFirstOn)
         server.setFault("/first", DemoFault::answer(pageAt(ratio)));
         server.setFault("/next", DemoFault::answer(pageAt(ratio, "#00f")));
         ChromeDriver driver(device);
-        driver.root->add<WebView>(driver.stage())->load(server.origin() + "/first");
+        openWebView(driver, server.origin() + "/first");
         EXPECT_TRUE(comesToShow(driver, {5, 104}, Qt::green));
         driver.tap(QPointF(200, 400));
         EXPECT_TRUE(comesToShow(driver, {5, 104}, Qt::blue));
@@ -87,9 +112,7 @@ TEST(WebViewDensity, EveryPageShowsAtTheScreensDensityFromTheFirstOn)
 TEST_F(WebViewTest, ShowsTheRequestersButtonFittedToItsNewLabelAndDropsItOnClosing)
 {
     const auto button = std::make_shared<BackButton>();
-    const auto view = root->add<WebView>(stage());
-    view->setBackButton(button);
-    view->load(server.origin() + "/first");
+    const auto view = openWebView(*this, server.origin() + "/first", button);
     EXPECT_EQ(button->parent(), view.get());
     EXPECT_EQ(button->label().plainText(), "CLOSE");
     tap("CLOSE");
@@ -153,16 +176,45 @@ TEST_F(WebViewTest, APageThatFailsOrIsRefusedSaysSoAndClosesByTouch)
     }
 }
 
+TEST_F(WebViewTest, DrawsItsHeaderWithoutARuleAndItsBackdropOverTheWholeStage)
+{
+    server.setFault("/first", DemoFault::stall());
+    open(server.origin() + "/first");
+    const QImage screen = screenshot();
+    for (const QPoint point : {QPoint(5, 103), QPoint(5, 104), QPoint(767, 1023)}) {
+        EXPECT_EQ(screen.pixelColor(point), QColor(Qt::white));
+    }
+}
+
+TEST_F(WebViewTest, AMouseDragScrollsThePageAndTheClickThatEndsItFollowsNoLink)
+{
+    server.setFault("/first", DemoFault::answer("<!doctype html><body style='margin:0'><a href='/next' "
+                                                "style='display:block; height:4000px; background:"
+                                                "linear-gradient(#0f0 0 400px, #00f 400px)'>Link</a>"));
+    open(server.origin() + "/first");
+    const QPoint middle(384, 300);
+    ASSERT_TRUE(comesToShow(*this, middle, Qt::green));
+    drag(middle, middle - QPoint(0, 300), 300ms, 0ms);
+    EXPECT_TRUE(comesToShow(*this, middle, Qt::blue));
+    wait(500ms);
+    EXPECT_TRUE(server.requests("/next").empty());
+
+    tap(QPointF(middle));
+    EXPECT_TRUE(waitUntil([&] { return !server.requests("/next").empty(); }, &clock()));
+}
+
 TEST(VideoPlayer, PlaysInTheAppOnIosUntilItIsClosed)
 {
     DemoServer server({.athletes = 30});
     server.setFault("/video", DemoFault::answer(kPage));
     ChromeDriver driver("ios-phone");
 
-    driver.root->add<VideoPlayer>(driver.stage())->playVideo("file:///etc/passwd");
+    playVideo(driver, "file:///etc/passwd");
     EXPECT_EQ(driver.root->numChildren(), 0);
 
-    driver.root->add<VideoPlayer>(driver.stage())->playVideo(server.origin() + "/video");
+    playVideo(driver, server.origin() + "/video");
+    // The white backdrop covers the header only; the native view covers the rest.
+    EXPECT_EQ(Driver::inView(*driver.root->children().at(0)), QRectF(0, 0, 640, 104));
     ASSERT_TRUE(comesToShow(driver, {5, 104}, Qt::red));
     driver.tap("CLOSE VIDEO");
     EXPECT_EQ(driver.root->numChildren(), 0);

@@ -23,42 +23,6 @@ constexpr double kBarsHeight = 80;
 // In pixels.
 constexpr double kPostedWidth = 20;
 
-/// The engine drags a page's text with the mouse into a selection. This has a mouse drag scroll the page
-/// instead, as a finger does, and keeps the click that ends such a drag from following a link.
-constexpr auto kMouseDragScrolls = R"(
-    if (!window.korvessaDragScrolls) {
-        window.korvessaDragScrolls = true;
-        let last = null;
-        let hasMoved = false;
-        addEventListener('pointerdown', event => {
-            if (event.pointerType === 'mouse' && event.button === 0) {
-                last = event.screenY;
-                hasMoved = false;
-            }
-        }, true);
-        addEventListener('pointermove', event => {
-            if (last === null || (event.buttons & 1) === 0) {
-                last = null;
-                return;
-            }
-            if (hasMoved || Math.abs(event.screenY - last) > 5) {
-                hasMoved = true;
-                scrollBy(0, last - event.screenY);
-                last = event.screenY;
-            }
-        }, true);
-        addEventListener('pointerup', () => { last = null; }, true);
-        addEventListener('selectstart', event => { if (last !== null) event.preventDefault(); }, true);
-        addEventListener('dragstart', event => event.preventDefault(), true);
-        addEventListener('click', event => {
-            if (hasMoved) {
-                event.preventDefault();
-                event.stopPropagation();
-                hasMoved = false;
-            }
-        }, true);
-    })";
-
 QString articlePage(const QString& text, int width)
 {
     return QString(R"(<html><head><meta name="viewport" content="width=%1, maximum-scale=1">)").arg(width) +
@@ -102,8 +66,7 @@ void ArticleDetailsContainer::createWebView()
     }
     detailsWebView_ = std::make_unique<NativeWebView>(*stage(), NativeWebView::Profile::Content);
     detailsWebView_->setCovered(isCovered_);
-    loaded_ = detailsWebView_->on(NativeWebViewEvent::COMPLETE,
-                                  [view = detailsWebView_.get()] { view->runScript(kMouseDragScrolls); });
+    detailsWebView_->letMouseDragScroll();
 }
 
 void ArticleDetailsContainer::resizeTo(int width, double height)
@@ -166,7 +129,6 @@ void ArticleDetailsContainer::unfreezeArticle()
 void ArticleDetailsContainer::transitionOut()
 {
     freezeArticle();
-    loaded_.cancel();
     detailsWebView_.reset();
     isHTMLLoaded_ = false;
 }

@@ -40,7 +40,6 @@ private:
     std::shared_ptr<TextField> posted_;
     std::shared_ptr<Bitmap> detailsCopy_;
     std::unique_ptr<NativeWebView> detailsWebView_;
-    Subscription loaded_;
     bool isHTMLLoaded_ = false;
     bool isCovered_ = false;
 };
