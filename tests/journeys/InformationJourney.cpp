@@ -2,14 +2,19 @@
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/WebViewEvent.h"
 #include "app/externalwebview/WebView.h"
+#include "app/fonts/VLTStyleManager.h"
 #include "app/fonts/VLTTextField.h"
+#include "app/image/DottedLine.h"
 #include "app/model/BackgroundImageModel.h"
 #include "app/model/facebook/IUserFacebookModel.h"
 #include "app/model/schedule/EventScheduleCollection.h"
 #include "app/model/twitter/IUserTwitterModel.h"
+#include "app/scroll/QNXScroller.h"
 #include "app/util/ScreenUtils.h"
+#include "app/view/PageView.h"
 #include "app/view/components/schedule/EventScheduleListingItem.h"
 #include "platform/native/NativeWebView.h"
+#include "platform/text/StyleSheet.h"
 #include "platform/text/TextField.h"
 #include "support/AppDriver.h"
 
@@ -59,7 +64,8 @@ TEST(EventSchedule, LongTextsStayInTheirColumnsEitherWayUp)
     AppDriver driver("small-tablet");
     driver.launch();
     const QString text = QString("A rather long <text> ").repeated(5);
-    const auto row = std::make_shared<EventScheduleListingItem>(EventListingVO{text, text, text, text});
+    const auto row = std::make_shared<EventScheduleListingItem>();
+    row->setEventData({text, text, text, text});
 
     for (int turns = 0; turns < 2; ++turns) {
         row->onStageResize();
@@ -96,8 +102,8 @@ TEST(EventSchedule, PlacesTheIntroOnceAndDrawsTheCanvasAsHighAsTheContentWithIts
         double y = std::trunc(intro.bottom() + 20 * d);
         double bottom = 0;
         for (const EventListingVO& event : EventScheduleCollection::api().eventScheduleArray()) {
-            EventScheduleListingItem row(event);
-            row.onStageResize();
+            EventScheduleListingItem row;
+            row.setEventData(event);
             bottom = y + row.height();
             y = std::trunc(y + row.listingHeight() + 10);
         }
@@ -117,8 +123,8 @@ TEST(EventSchedule, PortraitRowsTakeTheWidthsOfTwoColumns)
         const double d = ScreenUtils::dpiScale();
         const double m = std::trunc((ScreenUtils::isTablet() ? 33 : 15) * d);
         const double half = ScreenUtils::applicationWidth() / 2.0;
-        EventScheduleListingItem row(EventListingVO{"Name", "Discipline", "Date", "Venue"});
-        row.onStageResize();
+        EventScheduleListingItem row;
+        row.setEventData({"Name", "Discipline", "Date", "Venue"});
         std::map<QString, const DisplayObject*> fields;
         for (const auto& part : row.children()) {
             if (const auto* field = dynamic_cast<const TextField*>(part.get())) {
@@ -131,6 +137,26 @@ TEST(EventSchedule, PortraitRowsTakeTheWidthsOfTwoColumns)
         EXPECT_DOUBLE_EQ(fields["Discipline"]->width(), half - 2 * m - 4 * d);
         EXPECT_DOUBLE_EQ(fields["Venue"]->width(), half - 2 * m - 25 * d);
     }
+}
+
+TEST(EventSchedule, ARowsRuleLiesTenDpBelowItsLowestItemUnrounded)
+{
+    AppDriver driver;
+    driver.launch();
+    // Wrapped texts whose lines lie a fraction of a pixel apart end between two pixels.
+    VLTStyleManager::getInstance().setStyleSheet(
+        StyleSheet::parse("eventScheduleList160 { font-size: 14px; leading: 2.125px; }"));
+    const QString text = QString("A text that runs over more than one line ").repeated(3);
+    EventScheduleListingItem row;
+    row.setEventData({"Name", text, text, text});
+    double lowest = 0;
+    for (const auto& part : row.children()) {
+        if (dynamic_cast<const DottedLine*>(part.get()) == nullptr) {
+            lowest = std::max(lowest, part->bottom());
+        }
+    }
+    ASSERT_NE(lowest, std::round(lowest));
+    EXPECT_DOUBLE_EQ(row.listingHeight(), lowest + 10);
 }
 
 TEST(PromoPages, TheButtonIsCountedAndOpensItsWebPage)
@@ -150,6 +176,21 @@ TEST(PromoPages, TheButtonIsCountedAndOpensItsWebPage)
         EXPECT_EQ(opened.back().path, driver.server().origin() + path);
         EXPECT_THAT(driver.pageViews(), Contains(nameOf(state) + "|CLICKED"));
         driver.tap("CLOSE");
+    }
+}
+
+TEST(InformationPages, TakeNoSharedScrollerAndLeaveItAlone)
+{
+    AppDriver driver;
+    driver.launch();
+    for (const ApplicationStates state : {SETTINGS, TEAM_ARVANIA_SHOP, DONATE}) {
+        SCOPED_TRACE(qPrintable(nameOf(state)));
+        driver.open({state});
+        auto* page = driver.find<PageView>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->mainScroller(), nullptr);
+        page->setMainScroller(&driver.get<QNXScroller>());
+        EXPECT_EQ(page->mainScroller(), nullptr);
     }
 }
 

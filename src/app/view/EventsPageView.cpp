@@ -82,8 +82,8 @@ void EventsPageView::didEnter()
     if (rows_.empty()) {
         double y = std::trunc(intro_->bottom() + dp(kParagraphGap));
         for (const EventListingVO& event : EventScheduleCollection::api().eventScheduleArray()) {
-            const auto row = content_->add<EventScheduleListingItem>(event);
-            row->onStageResize();
+            const auto row = content_->add<EventScheduleListingItem>();
+            row->setEventData(event);
             row->setY(y);
             y = std::trunc(y + row->listingHeight() + kRowGap);
             rows_.push_back(row);

@@ -9,6 +9,10 @@ class SubNavigationView;
 /// The design that the shop and donate pages share: a photo, a block of copy, and a button that opens a web
 /// page. They are stacked in portrait and side by side in landscape.
 class PromoPageView : public SnapshotPageView {
+public:
+    /// The page takes no shared scroller: it answers none, and leaves the one it is handed alone.
+    void setMainScroller(QNXScroller*) override {}
+
 protected:
     struct Design {
         QString title;

@@ -27,21 +27,49 @@ constexpr auto kSignedOut = "Log in to your account to enable sharing";
 
 } // namespace
 
-SettingsPageView::SettingsPageView()
-    : SnapshotPageView(Palette::kPage), bar_(wrapper().add<SubNavigationView>("Settings"))
+SettingsPageView::SettingsPageView() : SnapshotPageView(Palette::kPage) {}
+
+void SettingsPageView::setIsFacebookLoggedIn(bool isLoggedIn)
 {
+    isFacebookLoggedIn_ = isLoggedIn;
+    if (isBuilt_) {
+        relabelNetworkRows();
+    } else {
+        buildPage();
+    }
+}
+
+void SettingsPageView::onFacebookLoggedOutHandler(bool isLoggedIn)
+{
+    setIsFacebookLoggedIn(isLoggedIn);
+    facebookRow_->setDesc(kSignedOut);
+    onStageResize();
+}
+
+void SettingsPageView::onTwitterLoggedOutHandler(bool isLoggedIn)
+{
+    setIsTwitterLoggedIn(isLoggedIn);
+    if (isBuilt_) {
+        twitterRow_->setDesc(kSignedOut);
+        onStageResize();
+    }
+}
+
+void SettingsPageView::buildPage()
+{
+    bar_ = wrapper().add<SubNavigationView>("Settings");
     if (!ScreenUtils::isTablet()) {
         phoneTitle_ = VLTTextField::addTo(wrapper(), densityStyle("settingsPageTitle").text("Settings"));
     }
 
-    facebookRow_ = addRow("Facebook", kSignedOut, [this] {
+    facebookRow_ = addRow("Facebook", {}, [this] {
         if (isFacebookLoggedIn_) {
             dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
         } else {
             signIn(ApplicationStates::FACEBOOK_AUTH);
         }
     });
-    twitterRow_ = addRow("Twitter", kSignedOut, [this] {
+    twitterRow_ = addRow("Twitter", {}, [this] {
         if (isTwitterLoggedIn_) {
             dispatch(UserTwitterEvent(UserTwitterEvent::LOG_OUT));
         } else {
@@ -52,6 +80,16 @@ SettingsPageView::SettingsPageView()
     addRow("Privacy Policy", "Click here to view our privacy policy", [this] {
         dispatch(WebViewEvent(Settings::current().web.siteOrigin + "/Footer/Privacy-Policy.aspx"));
     });
+    isBuilt_ = true;
+    // Lays the page out and, while it is on its way in, draws the picture that slides anew.
+    relabelNetworkRows();
+}
+
+void SettingsPageView::relabelNetworkRows()
+{
+    facebookRow_->setDesc(isFacebookLoggedIn_ ? "Log out of your Facebook account" : kSignedOut);
+    twitterRow_->setDesc(isTwitterLoggedIn_ ? "Log out of your Twitter account" : kSignedOut);
+    onStageResize();
 }
 
 std::shared_ptr<SettingsButton> SettingsPageView::addRow(const QString& label, const QString& desc,
@@ -63,24 +101,11 @@ std::shared_ptr<SettingsButton> SettingsPageView::addRow(const QString& label, c
     return row;
 }
 
-void SettingsPageView::setFacebookLoggedIn(bool isLoggedIn)
-{
-    if (std::exchange(isFacebookLoggedIn_, isLoggedIn) != isLoggedIn) {
-        facebookRow_->setDesc(isLoggedIn ? "Log out of your Facebook account" : kSignedOut);
-        onStageResize();
-    }
-}
-
-void SettingsPageView::setTwitterLoggedIn(bool isLoggedIn)
-{
-    if (std::exchange(isTwitterLoggedIn_, isLoggedIn) != isLoggedIn) {
-        twitterRow_->setDesc(isLoggedIn ? "Log out of your Twitter account" : kSignedOut);
-        onStageResize();
-    }
-}
-
 void SettingsPageView::layOut()
 {
+    if (!isBuilt_) {
+        return;
+    }
     bar_->onStageResize();
     double y = bar_->getViewportY() + kTopGap;
     if (phoneTitle_) {

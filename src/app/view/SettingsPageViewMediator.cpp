@@ -35,12 +35,15 @@ void SettingsPageViewMediator::onRegister()
     relay(UserTwitterEvent::LOG_OUT);
     relay(AlertEvent::SHOW_ALERT);
     relay(WebViewEvent::LOAD_WEB_VIEW);
-    onBus(UserFacebookEvent::LOGGED_OUT, [this] { view().setFacebookLoggedIn(false); });
-    onBus(UserTwitterEvent::LOGGED_OUT, [this] { view().setTwitterLoggedIn(false); });
+    onBus(UserFacebookEvent::LOGGED_OUT,
+          [this](const UserFacebookEvent& event) { view().onFacebookLoggedOutHandler(event.isLoggedIn); });
+    onBus(UserTwitterEvent::LOGGED_OUT,
+          [this](const UserTwitterEvent& event) { view().onTwitterLoggedOutHandler(event.isLoggedIn); });
 
-    view().setTwitterLoggedIn(get<IUserTwitterModel>().isLoggedIn());
-    view().setFacebookLoggedIn(get<IUserFacebookModel>().isLoggedIn());
+    // The Facebook state comes last: it builds or relabels the page, and reads both.
     view().setResetAction([&app = context()] { reset(app); });
+    view().setIsTwitterLoggedIn(get<IUserTwitterModel>().isLoggedIn());
+    view().setIsFacebookLoggedIn(get<IUserFacebookModel>().isLoggedIn());
 }
 
 } // namespace korvessa

@@ -12,6 +12,9 @@ class SplashScreenView : public PageView {
 public:
     SplashScreenView();
 
+    /// The page takes no shared scroller: it answers none, and leaves the one it is handed alone.
+    void setMainScroller(QNXScroller*) override {}
+
     /// Lays the page out and starts the trivia.
     void modelReady();
     /// Shows the text and centres it beside the spinner again, at a place that is not rounded to a pixel as

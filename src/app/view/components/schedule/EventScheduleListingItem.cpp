@@ -2,7 +2,6 @@
 
 #include "app/fonts/VLTTextField.h"
 #include "app/image/DottedLine.h"
-#include "app/model/schedule/EventScheduleCollection.h"
 #include "app/util/ScreenUtils.h"
 #include "platform/display/Artwork.h"
 
@@ -27,11 +26,11 @@ DisplayObjectPtr makeScheduleRule()
     return std::make_shared<DottedLine>(DottedLine::Style{.color = Qt::black, .spacing = 6});
 }
 
-EventScheduleListingItem::EventScheduleListingItem(const EventListingVO& eventData)
-    : name_(addText("eventScheduleListBold", eventData.NGB)),
-      discipline_(addText("eventScheduleList", eventData.discipline)),
-      date_(addText("eventScheduleList", eventData.date)),
-      venue_(addText("eventScheduleList", eventData.location)),
+EventScheduleListingItem::EventScheduleListingItem()
+    : name_(addText()),
+      discipline_(addText()),
+      date_(addText()),
+      venue_(addText()),
       venueIcon_(add<Artwork>("LocationIcon", ScreenUtils::dpiScale())),
       rule_(makeScheduleRule())
 {
@@ -39,9 +38,19 @@ EventScheduleListingItem::EventScheduleListingItem(const EventListingVO& eventDa
     addChild(rule_);
 }
 
-std::shared_ptr<TextField> EventScheduleListingItem::addText(const QString& style, const QString& text)
+void EventScheduleListingItem::setEventData(const EventListingVO& eventData)
 {
-    return VLTTextField::addTo(*this, densityStyle(style).text(text), TextFieldOptions::wrapped(0));
+    eventData_ = eventData;
+    VLTTextField::setText(*name_, densityStyle("eventScheduleListBold").text(eventData.NGB));
+    VLTTextField::setText(*discipline_, densityStyle("eventScheduleList").text(eventData.discipline));
+    VLTTextField::setText(*date_, densityStyle("eventScheduleList").text(eventData.date));
+    VLTTextField::setText(*venue_, densityStyle("eventScheduleList").text(eventData.location));
+    onStageResize();
+}
+
+std::shared_ptr<TextField> EventScheduleListingItem::addText()
+{
+    return VLTTextField::addTo(*this, {}, TextFieldOptions::wrapped(0));
 }
 
 void EventScheduleListingItem::onStageResize()
@@ -68,9 +77,8 @@ void EventScheduleListingItem::onStageResize()
     venue_->setWidth(isPortrait ? date_->width() - dp(kVenueTrim) : rowWidth - venue_->x());
 
     rule_->setWidth(rowWidth);
-    rule_->setY(std::round(
-        std::max({discipline_->bottom(), date_->bottom(), venueIcon_->bottom(), venue_->bottom()}) +
-        dp(kSpacing)));
+    rule_->setY(std::max({discipline_->bottom(), date_->bottom(), venueIcon_->bottom(), venue_->bottom()}) +
+                dp(kSpacing));
 }
 
 } // namespace korvessa

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "app/model/schedule/EventScheduleCollection.h"
 #include "platform/display/Sprite.h"
 
 namespace korvessa {
 
 class TextField;
-struct EventListingVO;
 
 /// One event of the schedule, above a dotted rule: two columns in portrait, three in landscape.
 class EventScheduleListingItem final : public Sprite {
 public:
-    explicit EventScheduleListingItem(const EventListingVO& eventData);
+    EventScheduleListingItem();
+
+    /// The event that the row shows. Setting it fills the row and lays it out, so that `listingHeight` is
+    /// known at once.
+    const EventListingVO& eventData() const { return eventData_; }
+    void setEventData(const EventListingVO& eventData);
 
     /// Lays the row out for the screen, inside the side margin.
     void onStageResize();
@@ -18,8 +23,9 @@ public:
     double listingHeight() const { return rule_->y(); }
 
 private:
-    std::shared_ptr<TextField> addText(const QString& style, const QString& text);
+    std::shared_ptr<TextField> addText();
 
+    EventListingVO eventData_;
     std::shared_ptr<TextField> name_;
     std::shared_ptr<TextField> discipline_;
     std::shared_ptr<TextField> date_;

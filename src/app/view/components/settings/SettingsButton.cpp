@@ -27,6 +27,7 @@ SettingsButton::SettingsButton(const QString& label, const QString& desc, bool h
 
 void SettingsButton::setDesc(const QString& desc)
 {
+    descText_ = desc;
     VLTTextField::setText(*desc_, densityStyle("settingsPageButtonDesc").text(desc));
 }
 
