@@ -63,7 +63,12 @@ std::shared_ptr<AbstractDetailsContainer> DetailsPageView::makeBody() const
 {
     switch (state()) {
     case SPORTS_DETAILS:
-        return std::make_shared<SportsDetailContainer>(data().item<NGB>(0), data().value(PageKeys::ATHLETES));
+        // The tweets, the posts and the articles come with the remote data; a tablet shows no articles in the
+        // body.
+        return std::make_shared<SportsDetailContainer>(
+            data().item<NGB>(0), data().value(PageKeys::TWEETS), data().value(PageKeys::FACEBOOK),
+            data().value(PageKeys::ATHLETES),
+            ScreenUtils::isTablet() ? QList<Article>() : data().value(PageKeys::ARTICLES));
     case ATHLETE_DETAILS:
         return std::make_shared<AthleteDetailsContainer>(data().item<QString>(1));
     default:
@@ -171,14 +176,13 @@ void DetailsPageView::setArticle(const Article* article)
 
 void DetailsPageView::addPanel(const PageData& remote)
 {
-    const RelatedContent related{.ngbName = data().value(PageKeys::NGB_NAME),
-                                 .ngbId = data().value(PageKeys::NGB_ID),
-                                 .externalLink = data().value(PageKeys::EXTERNAL_LINK),
-                                 .articles = remote.value(PageKeys::ARTICLES),
-                                 .photos = remote.value(PageKeys::PHOTOS),
-                                 .videos = remote.value(PageKeys::VIDEOS)};
-    if (!related.articles.isEmpty() || !related.photos.isEmpty() || !related.videos.isEmpty()) {
-        subContent_ = wrapper().add<DetailsPageSubContentContainer>(related);
+    const QList<Article> articles = remote.value(PageKeys::ARTICLES);
+    const QList<GalleryMedia> photos = remote.value(PageKeys::PHOTOS);
+    const QList<GalleryMedia> videos = remote.value(PageKeys::VIDEOS);
+    if (!articles.isEmpty() || !photos.isEmpty() || !videos.isEmpty()) {
+        subContent_ = wrapper().add<DetailsPageSubContentContainer>(state());
+        subContent_->setData(data().value(PageKeys::NGB_NAME), data().value(PageKeys::NGB_ID),
+                             data().value(PageKeys::EXTERNAL_LINK), articles, photos, videos);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/model/twitter/TweetVO.h"
 #include "app/view/components/ForwardButton.h"
 #include "app/view/components/chatter/SocialChatterListComponent.h"
+#include "app/view/components/details/ArticleDetailsContainer.h"
 #include "app/view/components/details/AthleteDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
 #include "app/view/components/details/SportsDetailContainer.h"
@@ -16,6 +17,7 @@
 #include "content/vo/LightweightAthlete.h"
 #include "demo/DemoServer.h"
 #include "platform/events/Activity.h"
+#include "platform/text/TextField.h"
 
 // The logo files are a resource of their own, which a test may take away for a while.
 static void removeTessaryLogos()
@@ -31,6 +33,7 @@ static void restoreTessaryLogos()
 namespace korvessa {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -67,6 +70,10 @@ private:
     int stalledActivities() const override { return server != nullptr ? server->stalledCount() : 0; }
 };
 
+/// What a sport's page data holds before its remote data has come.
+const QList<QList<TweetVO>> noTweets;
+const QList<QList<StatusVO>> noPosts;
+
 /// Qualifiers with the names and ids A, B, C and so on.
 Collection<QualifierVO> qualifiers(const QStringList& thumbs)
 {
@@ -91,7 +98,7 @@ QString carousel(BodyDriver& driver)
 TEST(QualifiersCarousel, PagesByArrowsAndSwipesWithinTheList)
 {
     BodyDriver driver("tablet", true);
-    auto& component = driver.showOnly<QualifiersComponent>(qualifiers(QStringList(12, "null")));
+    auto& component = driver.showOnly<QualifiersComponent>(qualifiers(QStringList(12, "null")), 0);
     component.resizeTo(768);
     const auto afterSlide = [&] {
         driver.wait(600ms);
@@ -141,7 +148,7 @@ TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHa
     server.setFault("/pictures/portrait/1/", DemoFault::stall());
     driver
         .showOnly<QualifiersComponent>(
-            qualifiers({portrait(1), "null 1", portrait(3), portrait(4), portrait(5), portrait(6)}))
+            qualifiers({portrait(1), "null 1", portrait(3), portrait(4), portrait(5), portrait(6)}), 0)
         .resizeTo(768);
     ASSERT_TRUE(driver.waitFor([&] { return server.stalledCount() == 1; }));
     driver.wait(100ms);
@@ -171,15 +178,74 @@ TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHa
     EXPECT_THAT(driver.heard, ElementsAre("ATHLETE_DETAILS D", "ATHLETE_DETAILS E"));
 }
 
+TEST(QualifiersCarousel, AReLayKeepsAPhonesItemAndThumbsAndATabletsPlace)
+{
+    DemoServer server({.athletes = 3});
+    BodyDriver phone("phone");
+    phone.server = &server;
+    QStringList thumbs;
+    for (int number = 1; number <= 3; ++number) {
+        thumbs << QString("%1/pictures/portrait/%2/300x300.jpg").arg(server.origin()).arg(number);
+    }
+    auto& onPhone = phone.showOnly<QualifiersComponent>(qualifiers(thumbs), 0);
+    onPhone.resizeTo(480);
+    phone.tap("right");
+    phone.wait(600ms);
+    ASSERT_TRUE(phone.waitFor([&] { return server.requests().size() == 2; }));
+    for (const QString expected : {"<B>", "<C"}) {
+        if (expected == "<C") {
+            phone.tap("right");
+            phone.wait(600ms);
+            ASSERT_TRUE(phone.waitFor([&] { return server.requests().size() == 3; }));
+        }
+        onPhone.resizeTo(480);
+        phone.wait(300ms);
+        EXPECT_EQ(carousel(phone), expected) << "no arrow leads past the last item";
+    }
+    EXPECT_THAT(server.requests(), SizeIs(3)) << "no thumb is loaded again";
+
+    // A tablet builds the page shown anew for its width, from the same first item.
+    BodyDriver tablet("tablet", true);
+    auto& onTablet = tablet.showOnly<QualifiersComponent>(qualifiers(QStringList(6, "null")), 0);
+    onTablet.resizeTo(768);
+    tablet.tap("right");
+    tablet.wait(600ms);
+    EXPECT_EQ(carousel(tablet), "<F");
+    onTablet.resizeTo(1024);
+    EXPECT_EQ(carousel(tablet), "<ABCDEF") << "all of them, since they are fewer than a page";
+    tablet.tap("left");
+    tablet.wait(600ms);
+    EXPECT_EQ(carousel(tablet), "ABCDEF");
+}
+
+TEST(QualifiersCarousel, ANameTakesTheLinesItNeedsAndTheCarouselTheHeightOfItsItems)
+{
+    BodyDriver driver("tablet", true);
+    for (const QString& name :
+         {QString("Al"),
+          QString("Annika-Marie Vestergaard of the Korvessa Range Rowing and Sculling Club")}) {
+        SCOPED_TRACE(name.toStdString());
+        Collection<QualifierVO> one;
+        one.addItem({.name = name, .id = "a", .qualifierComponentThumb = "null"});
+        auto& component = driver.showOnly<QualifiersComponent>(one, 0);
+        component.resizeTo(1024);
+        const auto* field = dynamic_cast<TextField*>(driver.find(name));
+        ASSERT_NE(field, nullptr) << driver.texts().join(" | ").toStdString();
+        const QRectF item = driver.find<QualifierItem>()->stageBounds();
+        EXPECT_DOUBLE_EQ(item.height(), 122 + field->height());
+        EXPECT_DOUBLE_EQ(component.stageBounds().bottom(), item.bottom());
+    }
+}
+
 TEST(SportBody, ShowsOnlyWhatTheSportHas)
 {
     BodyDriver driver("phone");
     const NGB sport{.id = "s", .title = " rowing", .description = "Oars &amp; <b>water</b>"};
-    driver.showOnly<SportsDetailContainer>(sport, QList<LightweightAthlete>()).resizeTo(480);
+    driver.showOnly<SportsDetailContainer>(sport, noTweets, noPosts).resizeTo(480);
     EXPECT_THAT(driver.texts(), ElementsAre("Rowing", "Oars & water"));
 
     auto& body = driver.showOnly<SportsDetailContainer>(
-        sport, QList<LightweightAthlete>{{.athleteStatus = "qualified"}});
+        sport, noTweets, noPosts, QList<LightweightAthlete>{{.athleteStatus = "qualified"}});
     body.setRemoteData({}, {}, QList<Article>(5, {.title = "News"}));
     body.resizeTo(480);
     EXPECT_THAT(driver.findAll<DetailsPageSubContentComponent>(), SizeIs(3 + 1));
@@ -189,13 +255,34 @@ TEST(SportBody, ShowsOnlyWhatTheSportHas)
 
     NGB withRules = sport;
     withRules.procedures = "http://rowing.example/rules";
-    auto& relabelled = driver.showOnly<SportsDetailContainer>(withRules, QList<LightweightAthlete>());
+    auto& relabelled = driver.showOnly<SportsDetailContainer>(withRules, noTweets, noPosts);
     relabelled.setSearchButtonLabel("Read the Rules");
     relabelled.resizeTo(480);
     EXPECT_FALSE(driver.shows("View Selection Procedures"));
     EXPECT_GT(driver.placeOf("Oars & water").top(), driver.placeOf("Read the Rules").bottom());
     driver.tap("Read the Rules");
     EXPECT_EQ(driver.heard.back(), withRules.procedures);
+}
+
+TEST(SportBody, ATouchOnTheCarouselIsKeptFromTheScrollerUntilTheBodyIsDestroyed)
+{
+    BodyDriver driver;
+    auto& body =
+        driver.showOnly<SportsDetailContainer>(NGB{.id = "s", .title = "rowing"}, noTweets, noPosts,
+                                               QList<LightweightAthlete>{{.athleteStatus = "Qualified"}});
+    body.resizeTo(768);
+    int letGo = 0;
+    const Subscription counting = driver.root->on(PointerEvent::CANCEL, [&] { ++letGo; });
+    const QPointF onCarousel = driver.find<QualifierItem>()->stageBounds().center();
+    driver.tap(onCarousel);
+    EXPECT_EQ(letGo, 1);
+
+    body.destroy();
+    driver.tap(onCarousel);
+    EXPECT_EQ(letGo, 1);
+    const auto* backdrop = dynamic_cast<const Bitmap*>(body.children().front().get());
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->image().isNull());
 }
 
 TEST(SportBody, CentresTheProceduresLabelOnTheButtonLeftOfItsArrow)
@@ -209,7 +296,7 @@ TEST(SportBody, CentresTheProceduresLabelOnTheButtonLeftOfItsArrow)
                              Case{"tablet", "Read the Rules"}, Case{"tablet-hd", "Rules"}}) {
         SCOPED_TRACE(each.device + (' ' + each.label).toStdString());
         BodyDriver driver(each.device);
-        auto& body = driver.showOnly<SportsDetailContainer>(sport, QList<LightweightAthlete>());
+        auto& body = driver.showOnly<SportsDetailContainer>(sport, noTweets, noPosts);
         if (!each.label.isEmpty()) {
             body.setSearchButtonLabel(each.label);
         }
@@ -339,21 +426,64 @@ TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)
     }
 }
 
+TEST(ArticleBody, WritesTheBylineInTheMarkupOfTheTeamsOwnService)
+{
+    BodyDriver driver("phone");
+    // Off the stage while it is given its article, the body makes no native view.
+    const auto body = std::make_shared<ArticleDetailsContainer>();
+    const Article article{.author = "Ida <b>Voss</b> &amp; Co",
+                          .publishDate = QDateTime({2012, 7, 4}, {9, 0})};
+    body->setArticle(&article);
+    driver.root->addChild(body);
+    EXPECT_THAT(driver.texts(), Contains("Posted on: Wed Jul 4 , 2012 Author: Ida Voss & Co"));
+}
+
+TEST(DetailsBodies, AnAthleteEndsTwentyPixelsBelowItsLastBlockAndASportAtItsOwn)
+{
+    const QString longText = QString("A long day on the water. ").repeated(300);
+    // Also below the screen.
+    const auto placeOf = [](BodyDriver& driver, const QString& nameOrText) {
+        for (const DisplayObject* object : driver.visibleObjects()) {
+            if (object->name() == nameOrText || object->plainText().simplified() == nameOrText.simplified()) {
+                return object->stageBounds();
+            }
+        }
+        ADD_FAILURE() << nameOrText.toStdString();
+        return QRectF();
+    };
+    for (const char* device : {"phone", "phone-hd", "tablet-hd"}) {
+        SCOPED_TRACE(device);
+        BodyDriver driver(device);
+        const int width = driver.stage().stageWidth();
+        const Athlete athlete{.text = longText};
+        auto& athleteBody = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        athleteBody.setAthlete(&athlete, nullptr, {}, {});
+        athleteBody.resizeTo(width);
+        ASSERT_GT(athleteBody.height(), driver.stage().stageHeight());
+        EXPECT_DOUBLE_EQ(athleteBody.height() - placeOf(driver, "CheerButton").bottom(), 20);
+        if (!ScreenUtils::isTablet()) {
+            EXPECT_EQ(placeOf(driver, "Cheer for Ida Voss").width(), width) << "the wall's title";
+        }
+
+        auto& sportBody = driver.showOnly<SportsDetailContainer>(
+            NGB{.title = "rowing", .description = longText}, noTweets, noPosts);
+        sportBody.resizeTo(width);
+        ASSERT_GT(sportBody.height(), driver.stage().stageHeight());
+        EXPECT_DOUBLE_EQ(sportBody.height(), placeOf(driver, longText).bottom());
+    }
+}
+
 TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
 {
     BodyDriver driver;
     const QString longTitle = QString("Wordy ").repeated(12);
-    RelatedContent content{
-        .ngbName = "Judo",
-        .ngbId = "j",
-        .externalLink = "http://judo.example/",
-        .articles = {{.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First &amp; last"},
-                     {.id = "2"},
-                     {.id = "3", .title = longTitle},
-                     {.id = "4", .title = "Fourth"}},
-        .photos = {{.imageURL = "broken"}},
-        .videos = {{}}};
-    auto& panel = driver.showOnly<DetailsPageSubContentContainer>(content);
+    const QList<Article> articles{
+        {.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First &amp; last"},
+        {.id = "2"},
+        {.id = "3", .title = longTitle},
+        {.id = "4", .title = "Fourth"}};
+    auto& panel = driver.showOnly<DetailsPageSubContentContainer>(ApplicationStates::SPORTS_DETAILS);
+    panel.setData("Judo", "j", "http://judo.example/", articles, {{.imageURL = "broken"}}, {{}});
     panel.setCanvas(768, 228);
     const auto cellOf = [&](const QString& text) {
         const QPointF corner = driver.placeOf(text).topLeft();
@@ -380,6 +510,29 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     panel.setCanvas(256, 684);
     EXPECT_EQ(cellOf("Official Site"), QPointF(0, 0));
     EXPECT_EQ(cellOf("First"), QPointF(0, 3));
+}
+
+TEST(RelatedPanel, ADescriptionsBoxIsTheRoomLeftRoundedUpToWholeSteps)
+{
+    struct Case {
+        const char* device;
+        QSizeF canvas;
+    };
+    for (const Case& each :
+         {Case{"tablet", {256, 114}}, Case{"tablet", {256, 110}}, Case{"tablet", {256, 140}},
+          Case{"phone", {470, 225}}, Case{"tablet-hd", {512, 229}}}) {
+        SCOPED_TRACE(each.device + (' ' + QString::number(each.canvas.height())).toStdString());
+        BodyDriver driver(each.device);
+        const Article article{.id = "1", .text = QString("Words on words. ").repeated(40), .title = "News"};
+        auto& tile = driver.showOnly<DetailsPageSubContentComponent>(
+            1.0, 1.0, DetailsPageSubContentVO(article.title, {}, {}, article.text));
+        tile.updateUI(each.canvas.width(), each.canvas.height());
+        const DisplayObject& description = *driver.find(article.text.trimmed());
+        const double inset = std::floor(15 * ScreenUtils::dpiScale());
+        const double step = 20 * ScreenUtils::dpiScale();
+        EXPECT_DOUBLE_EQ(description.height(),
+                         std::ceil((each.canvas.height() - description.y() - inset) / step) * step);
+    }
 }
 
 TEST(GalleryCaption, TheButtonsLabelAndThePanelKeepTheirMeasures)

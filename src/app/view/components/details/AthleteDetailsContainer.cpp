@@ -68,6 +68,9 @@ constexpr double kWallGap = 10;
 constexpr int kLongestShortName = 18;
 } // namespace Tablet
 
+/// The page's colour below the last block, in pixels.
+constexpr double kBottomPad = 20;
+
 constexpr int kLowDensityDpi = 160;
 
 /// Above 160 dpi the measures in plain pixels no longer match the scaled ones, and blocks would run into
@@ -87,7 +90,8 @@ QString badgeSymbol(const Athlete& athlete)
 } // namespace
 
 AthleteDetailsContainer::AthleteDetailsContainer(QString name)
-    : athleteName_(std::move(name)),
+    : BackdropDetailsContainer(kBottomPad),
+      athleteName_(std::move(name)),
       govNameTxt_(
           addText(densityStyle("athleteHeaderInfoName").text(athleteName_), TextFieldOptions::wrapped(0)))
 {
@@ -112,7 +116,8 @@ void AthleteDetailsContainer::setAthlete(const Athlete* athlete, const TweetVO* 
         addTessaryLink();
     }
     if (!articles.isEmpty()) {
-        recentArticles_ = add<RecentArticlesComponent>(articles);
+        recentArticles_ =
+            add<RecentArticlesComponent>(articles, ScreenUtils::applicationWidth() - Phone::kPlainMargin);
     }
     if (tweet != nullptr) {
         athleteTweet_ = std::make_shared<LatestAthleteTweetComponent>();
@@ -267,7 +272,7 @@ double AthleteDetailsContainer::layOutPhoneStory(int width, double y)
 double AthleteDetailsContainer::layOutPhoneWall(int width, double y)
 {
     using namespace Phone;
-    wallPostsTitle_->setWidth(width - 2 * margin());
+    wallPostsTitle_->setWidth(ScreenUtils::applicationWidth());
     wallPostsTitle_->moveTo(margin(), y);
     if (!wallpostsList_) {
         cheerBtn_->moveTo(margin(), wallPostsTitle_->bottom() + kCheerGap);
