@@ -2,14 +2,15 @@
 #include "app/controller/events/UserFacebookEvent.h"
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/ApplicationSettings.h"
+#include "app/model/PageKeys.h"
 #include "app/model/twitter/TweetVO.h"
+#include "app/view/GalleryPageView.h"
 #include "app/view/components/ForwardButton.h"
 #include "app/view/components/chatter/SocialChatterListComponent.h"
 #include "app/view/components/details/ArticleDetailsContainer.h"
 #include "app/view/components/details/AthleteDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
 #include "app/view/components/details/SportsDetailContainer.h"
-#include "app/view/components/gallery/GalleryCaptionPanel.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/qualifiers/QualifiersComponent.h"
 #include "app/view/components/twitter/LatestAthleteTweetComponent.h"
@@ -535,30 +536,46 @@ TEST(RelatedPanel, ADescriptionsBoxIsTheRoomLeftRoundedUpToWholeSteps)
     }
 }
 
-TEST(GalleryCaption, TheButtonsLabelAndThePanelKeepTheirMeasures)
+TEST(GalleryPage, TheCaptionSpansThePhotoAreaAndItsButtonsLabelShrinksOnlyToFit)
 {
     struct Case {
         const char* device;
-        QPointF label; ///< the screen's width and height, less the button's size and its margin, and so on
+        bool isLandscape;
+        QSizeF button; ///< of 160 dpi on a tablet, 240 dpi on a phone: the label is shrunk there alone
     };
     const QString title = "The last session of the day, and the longest of the whole of trials week";
-    for (const Case& each : {Case{"phone", {480 - 6 - 144 + 11, 800 - 47 + 7}},
-                             Case{"tablet", {768 - 6 - 111 + 11, 1024 - 33 + 7}},
-                             Case{"tablet-hd", {1536 - 12 - 222 + 22, 2048 - 66 + 14}}}) {
-        SCOPED_TRACE(each.device);
-        BodyDriver driver(each.device);
-        auto& panel = driver.showOnly<GalleryCaptionPanel>();
-        panel.setTitle(title);
-        panel.layOut();
-        EXPECT_EQ(driver.placeOf("More Info").topLeft(), each.label);
+    for (const Case& each : {Case{"phone", false, {144, 47}}, Case{"phone-hd", false, {288, 94}},
+                             Case{"tablet", false, {111, 33}}, Case{"tablet", true, {111, 33}},
+                             Case{"tablet-hd", false, {222, 66}}}) {
+        SCOPED_TRACE(each.device + std::string(each.isLandscape ? " landscape" : ""));
+        BodyDriver driver(each.device, each.isLandscape);
+        const auto page = std::make_shared<GalleryPageView>();
+        const PageDataPtr data = PageData::of(QList<GalleryMedia>{{.imageURL = "none", .title = title}});
+        data->set(PageKeys::STATE, ApplicationStates::PHOTO_GALLERY);
+        page->setData(data);
+        driver.root->addChild(page);
+        page->onBeforeTransitionIn([] {});
+        page->onTransitionInComplete();
+
+        const QSizeF screen = driver.stage().stageSize();
+        const double steps = std::trunc(ScreenUtils::dpiScale());
+        const QRectF label = driver.placeOf("More Info");
+        const double natural =
+            VLTTextField::create(densityStyle("archiveButtonLabel").text("More Info"))->width();
+        EXPECT_EQ(label.topLeft(), QPointF(screen.width() - (6 * steps) - each.button.width() + (11 * steps),
+                                           screen.height() - each.button.height() + (7 * steps)));
+        EXPECT_DOUBLE_EQ(label.width(), std::min(natural, each.button.width() - (11 * steps)));
 
         driver.tap("More Info");
+        driver.tap("More Info");
         driver.wait(600ms);
-        const double steps = std::trunc(ScreenUtils::dpiScale());
+        const DisplayObject& panel = *driver.find("captionBg");
         const double emptyCaption = VLTTextField::create({}, TextFieldOptions::wrapped(0))->height();
         const double panelHeight = 10 + driver.find(title)->height() + 18 + emptyCaption;
-        EXPECT_EQ(driver.find(title)->stageBounds().top(),
-                  std::trunc(driver.stage().stageHeight() - panelHeight + 2) + (10 * steps));
+        EXPECT_EQ(panel.stageBounds(), QRectF(6 * steps, std::trunc(screen.height() - panelHeight + 2),
+                                              screen.width() - 12, panelHeight));
+        EXPECT_EQ(driver.find(title)->stageBounds().topLeft(),
+                  panel.stageBounds().topLeft() + QPointF(14 * steps, 10 * steps));
         EXPECT_THAT(driver.texts(), testing::Contains(title)) << "whole, on one line";
     }
 }
