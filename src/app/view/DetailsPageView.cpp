@@ -18,6 +18,7 @@
 #include "content/local/LocalData.h"
 #include "platform/controls/CoverWatch.h"
 #include "platform/controls/Tap.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/motion/Clock.h"
 
 namespace korvessa {
@@ -47,16 +48,40 @@ void DetailsPageView::buildBar()
         topNav_->addSportsDropdown(data().value(PageKeys::NGBS), sport->id);
     }
     topNav_->setBackButton(true);
+}
 
-    own(onTap(topNav_->backButton(), [this] {
+void DetailsPageView::arm()
+{
+    armed_.clear();
+    armed_ += onTap(topNav_->backButton(), [this] {
         dispatch(NavigationEvent::requestPage({.transition = NavigationTransitionTypes::REPLACE_POP}));
-    }));
-    listen(*topNav_, TwitterButtonEvent::SHARE, [this] { shareOnTwitter(); });
-    listen(*topNav_, UserFacebookEvent::SHARE, [this](UserFacebookEvent& withoutLink) {
+    });
+    armed_ += topNav_->on(TwitterButtonEvent::SHARE, [this] { shareOnTwitter(); });
+    armed_ += topNav_->on(UserFacebookEvent::SHARE, [this](UserFacebookEvent& withoutLink) {
         withoutLink.stopImmediatePropagation();
         shareOnFacebook();
     });
-    listen(*topNav_, FavoriteEvent::SAVE_TAGS, [this] { toggleFavorite(); });
+    armed_ += topNav_->on(FavoriteEvent::SAVE_TAGS, [this] { toggleFavorite(); });
+    // Heard from anywhere inside the body, the body itself included.
+    armed_ += mainContent_->on(DisplayEvent::CHILDREN_CHANGED, [this] { onBodyChanged(); });
+}
+
+void DetailsPageView::onBodyChanged()
+{
+    // Where the body fills the whole view port, the scroller takes in what the body has become.
+    const bool isWholeHeight =
+        ScreenUtils::isTablet() ? state() == ARTICLE_DETAILS : state() != ARTICLE_DETAILS;
+    if (isWholeHeight && mainScroller() != nullptr) {
+        mainScroller()->scrollHeight = topNav_->getViewportHeight();
+        mainScroller()->update();
+    }
+}
+
+void DetailsPageView::destroy()
+{
+    SnapshotPageView::destroy();
+    armed_.clear();
+    shareCompletedTimeout_.cancel();
 }
 
 std::shared_ptr<AbstractDetailsContainer> DetailsPageView::makeBody() const
@@ -80,6 +105,10 @@ void DetailsPageView::willEnter()
 {
     mainScroller()->init(wrapper());
     mainScroller()->setContent(mainContent_);
+    // A page that comes back by `POP` has its remote data already.
+    if (hasBeenShown()) {
+        arm();
+    }
 }
 
 void DetailsPageView::layOut()
@@ -111,7 +140,7 @@ void DetailsPageView::layOut()
 
 void DetailsPageView::didEnter()
 {
-    mainContent_->setLoggedIntoFacebook(isLoggedIntoFacebook_);
+    mainContent_->setIsLoggedIntoFacebook(isLoggedIntoFacebook_);
     whileShown(watchCover(*this, [this](bool isCovered) { mainContent_->setCovered(isCovered); }));
     if (!hasBeenShown()) {
         requestRemoteData();
@@ -162,6 +191,7 @@ void DetailsPageView::setRemoteDate(const PageData& remote)
         addPanel(remote);
     }
     onStageResize();
+    arm();
     dispatch(NavigationEvent(NavigationEvent::VIEW_IS_READY_FOR_TRANSITON));
 }
 

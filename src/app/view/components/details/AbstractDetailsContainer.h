@@ -16,18 +16,22 @@ struct TweetVO;
 /// the body shows, and follows every change of its content. Each body answers the calls that concern it.
 class AbstractDetailsContainer : public Sprite, public IFluidWidth {
 public:
+    /// The Facebook sign-in state, given by the page before the remote data.
     bool isLoggedIntoFacebook() const { return isLoggedIntoFacebook_; }
-    void setLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
+    void setIsLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
+    /// Another name for `setIsLoggedIntoFacebook`.
+    void setLoggedIntoFacebook(bool isLoggedIn) { setIsLoggedIntoFacebook(isLoggedIn); }
 
     // The remote data, given once. What was not found is null.
     virtual void setRemoteData(const QList<QList<TweetVO>>& /*tweets*/,
-                               const QList<QList<StatusVO>>& /*facebook*/, const QList<Article>& /*articles*/)
+                               const QList<QList<StatusVO>>& /*facebook*/,
+                               const QList<Article>& /*articles*/ = {})
     {
     }
     virtual void setArticle(const Article* /*article*/) {}
     /// The last item of `fanWall` is the record of the athlete's page.
-    virtual void setAthlete(const Athlete* /*athlete*/, const TweetVO* /*tweet*/,
-                            const QList<StatusVO>& /*fanWall*/, const QList<Article>& /*articles*/)
+    virtual void setAthlete(const Athlete* /*athlete*/, const TweetVO* /*tweet*/ = nullptr,
+                            const QList<StatusVO>& /*fanWall*/ = {}, const QList<Article>& /*articles*/ = {})
     {
     }
 

@@ -92,6 +92,7 @@ QString badgeSymbol(const Athlete& athlete)
 AthleteDetailsContainer::AthleteDetailsContainer(QString name)
     : BackdropDetailsContainer(kBottomPad),
       athleteName_(std::move(name)),
+      hasTessary_(ApplicationSettings::hasTessary),
       govNameTxt_(
           addText(densityStyle("athleteHeaderInfoName").text(athleteName_), TextFieldOptions::wrapped(0)))
 {
@@ -106,13 +107,13 @@ void AthleteDetailsContainer::setAthlete(const Athlete* athlete, const TweetVO* 
                                   .text("We're sorry.  This athete has not been saved locally."));
         return;
     }
-    hasAthlete_ = true;
+    athlete_ = *athlete;
     addHeader(*athlete);
     bioTitle_ = addText(densityStyle("athletePageSubTitle").text("Personal Bio"));
     bioBody_ =
         addText(densityStyle("athletePageBioBody").markup(HTMLRenderer::api().formatHTML(athlete->text)),
                 TextFieldOptions::wrapped(0));
-    if (ApplicationSettings::hasTessary) {
+    if (hasTessary_) {
         addTessaryLink();
     }
     if (!articles.isEmpty()) {
@@ -218,7 +219,7 @@ void AthleteDetailsContainer::destroy()
 
 double AthleteDetailsContainer::layOut(int width)
 {
-    if (!hasAthlete_) {
+    if (!athlete_) {
         const int margin = ScreenUtils::isTablet() ? Tablet::kMargin : Phone::kPlainMargin;
         govNameTxt_->moveTo(margin, margin);
         govNameTxt_->setWidth(width - 2 * margin);

@@ -27,6 +27,9 @@ public:
     void setRemoteData(const QList<QList<TweetVO>>& tweets, const QList<QList<StatusVO>>& facebook,
                        const QList<Article>& articles = {}) override;
 
+    /// The sport's record.
+    const NGB& detailVO() const { return detailVO_; }
+
     /// Frees the background and stops keeping touches on the carousel from the scroller.
     void destroy() override;
 
