@@ -1,16 +1,16 @@
 #pragma once
 
+#include "app/model/facebook/StatusVO.h"
+#include "app/model/twitter/TweetVO.h"
 #include "app/view/components/interfaces/IFluidWidth.h"
+#include "content/vo/Article.h"
 #include "platform/display/Sprite.h"
 
 #include <QList>
 
 namespace korvessa {
 
-struct Article;
 struct Athlete;
-struct StatusVO;
-struct TweetVO;
 
 /// The body of a details page: everything below the bar. `resizeTo` is given the size of the area in which
 /// the body shows, and follows every change of its content. Each body answers the calls that concern it.
