@@ -175,6 +175,7 @@ void DetailsPageView::requestRemoteData()
 
 void DetailsPageView::setRemoteDate(const PageData& remote)
 {
+    remoteData_ = std::make_shared<PageData>(remote);
     // A tablet shows the articles in its panel, a phone in the body.
     const bool isTablet = ScreenUtils::isTablet();
     const QList<Article> articles = isTablet ? QList<Article>() : remote.value(PageKeys::ARTICLES);

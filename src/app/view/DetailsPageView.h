@@ -58,6 +58,7 @@ private:
     std::shared_ptr<SubNavigationView> topNav_;
     std::shared_ptr<AbstractDetailsContainer> mainContent_;
     std::shared_ptr<DetailsPageSubContentContainer> subContent_;
+    PageDataPtr remoteData_; ///< as it came, once
     std::optional<Article> article_;
     bool isLoggedIntoFacebook_ = false;
     Subscription shareCompletedTimeout_;

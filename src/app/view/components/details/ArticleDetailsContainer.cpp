@@ -77,6 +77,7 @@ ArticleDetailsContainer::~ArticleDetailsContainer() = default;
 
 void ArticleDetailsContainer::setArticle(const Article* article)
 {
+    setOpaqueBackground(Qt::white);
     if (article == nullptr) {
         return;
     }
