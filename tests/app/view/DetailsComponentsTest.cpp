@@ -395,6 +395,23 @@ TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed
     }
 }
 
+TEST(AthleteBody, TheHeadShotAndTheLogoEachLayTheWholeApplicationOutAgain)
+{
+    DemoServer server({.athletes = 1});
+    BodyDriver driver("phone");
+    driver.server = &server;
+    int resizes = 0;
+    const Subscription counting = driver.stage().on(StageEvent::RESIZE, [&] { ++resizes; });
+    const Athlete athlete{.headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
+    auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+    body.setAthlete(&athlete);
+    body.resizeTo(480);
+    ASSERT_TRUE(driver.waitFor([&] { return resizes == 2; }));
+    driver.wait(300ms);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_GT(body.profilePhoto()->height(), 0);
+}
+
 TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)
 {
     DemoServer server({.athletes = 2});

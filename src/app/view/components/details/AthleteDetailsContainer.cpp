@@ -13,6 +13,8 @@
 #include "content/vo/Athlete.h"
 #include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
 #include "platform/io/ImageLoader.h"
 
 namespace korvessa {
@@ -145,13 +147,23 @@ void AthleteDetailsContainer::addHeader(const Athlete& athlete)
                        .alignment = Qt::AlignLeft | Qt::AlignTop};
     headshotLoading_ = ImageLoader::load(athlete.headshotURL, box, [this](const QImage& picture) {
         profilePhoto_->setImage(picture);
-        layOutAgain();
+        arrived();
     });
 
     if (athlete.athleteStatus == "Qualified") {
         qualifierBadge_ = add<Artwork>(badgeSymbol(athlete), ScreenUtils::dpiScale());
         dropBackdrop();
     }
+}
+
+void AthleteDetailsContainer::arrived()
+{
+    // The whole application lays itself out again, as after a real resize, so that the page's scroller
+    // takes in the body's new height.
+    if (stage()) {
+        stage()->dispatch(StageEvent(StageEvent::RESIZE));
+    }
+    layOutAgain();
 }
 
 void AthleteDetailsContainer::addTessaryLink()
@@ -169,7 +181,7 @@ void AthleteDetailsContainer::addTessaryLink()
         addChild(tessaryLogo_);
         own(onTap(*tessaryLogo_,
                   [this] { dispatch(UserFacebookEvent(UserFacebookEvent::TESSARY, Bubbles::Yes)); }));
-        layOutAgain();
+        arrived();
     });
 }
 

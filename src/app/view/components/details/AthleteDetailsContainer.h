@@ -44,6 +44,8 @@ private:
     void addHeader(const Athlete& athlete);
     void addTessaryLink();
     void addFanWall(QList<StatusVO> fanWall);
+    /// The head shot or the logo has come.
+    void arrived();
     std::shared_ptr<Sprite> addButton(const QString& symbol, Action action);
 
     double layOut(int width) override;
