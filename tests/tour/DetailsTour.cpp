@@ -37,7 +37,7 @@ TEST_P(Tour, Athlete)
     driver.launch();
     driver.open(demoAthlete(1));
     shoot("athlete");
-    for (const char* name : {"athlete-2", "athlete-3", "athlete-4"}) {
+    for (const char* name : {"athlete-2", "athlete-3", "athlete-4", "athlete-5", "athlete-6"}) {
         scrollDown(driver);
         shoot(name);
     }

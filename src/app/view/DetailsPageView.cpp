@@ -18,6 +18,7 @@
 #include "content/local/LocalData.h"
 #include "platform/controls/CoverWatch.h"
 #include "platform/controls/Tap.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/motion/Clock.h"
 
 namespace korvessa {
@@ -47,23 +48,52 @@ void DetailsPageView::buildBar()
         topNav_->addSportsDropdown(data().value(PageKeys::NGBS), sport->id);
     }
     topNav_->setBackButton(true);
+}
 
-    own(onTap(topNav_->backButton(), [this] {
+void DetailsPageView::arm()
+{
+    armed_.clear();
+    armed_ += onTap(topNav_->backButton(), [this] {
         dispatch(NavigationEvent::requestPage({.transition = NavigationTransitionTypes::REPLACE_POP}));
-    }));
-    listen(*topNav_, TwitterButtonEvent::SHARE, [this] { shareOnTwitter(); });
-    listen(*topNav_, UserFacebookEvent::SHARE, [this](UserFacebookEvent& withoutLink) {
+    });
+    armed_ += topNav_->on(TwitterButtonEvent::SHARE, [this] { shareOnTwitter(); });
+    armed_ += topNav_->on(UserFacebookEvent::SHARE, [this](UserFacebookEvent& withoutLink) {
         withoutLink.stopImmediatePropagation();
         shareOnFacebook();
     });
-    listen(*topNav_, FavoriteEvent::SAVE_TAGS, [this] { toggleFavorite(); });
+    armed_ += topNav_->on(FavoriteEvent::SAVE_TAGS, [this] { toggleFavorite(); });
+    // Heard from anywhere inside the body, the body itself included.
+    armed_ += mainContent_->on(DisplayEvent::CHILDREN_CHANGED, [this] { onBodyChanged(); });
+}
+
+void DetailsPageView::onBodyChanged()
+{
+    // Where the body fills the whole view port, the scroller takes in what the body has become.
+    const bool isWholeHeight =
+        ScreenUtils::isTablet() ? state() == ARTICLE_DETAILS : state() != ARTICLE_DETAILS;
+    if (isWholeHeight && mainScroller() != nullptr) {
+        mainScroller()->scrollHeight = topNav_->getViewportHeight();
+        mainScroller()->update();
+    }
+}
+
+void DetailsPageView::destroy()
+{
+    SnapshotPageView::destroy();
+    armed_.clear();
+    shareCompletedTimeout_.cancel();
 }
 
 std::shared_ptr<AbstractDetailsContainer> DetailsPageView::makeBody() const
 {
     switch (state()) {
     case SPORTS_DETAILS:
-        return std::make_shared<SportsDetailContainer>(data().item<NGB>(0), data().value(PageKeys::ATHLETES));
+        // The tweets, the posts and the articles come with the remote data; a tablet shows no articles in the
+        // body.
+        return std::make_shared<SportsDetailContainer>(
+            data().item<NGB>(0), data().value(PageKeys::TWEETS), data().value(PageKeys::FACEBOOK),
+            data().value(PageKeys::ATHLETES),
+            ScreenUtils::isTablet() ? QList<Article>() : data().value(PageKeys::ARTICLES));
     case ATHLETE_DETAILS:
         return std::make_shared<AthleteDetailsContainer>(data().item<QString>(1));
     default:
@@ -75,6 +105,10 @@ void DetailsPageView::willEnter()
 {
     mainScroller()->init(wrapper());
     mainScroller()->setContent(mainContent_);
+    // A page that comes back by `POP` has its remote data already.
+    if (hasBeenShown()) {
+        arm();
+    }
 }
 
 void DetailsPageView::layOut()
@@ -106,7 +140,7 @@ void DetailsPageView::layOut()
 
 void DetailsPageView::didEnter()
 {
-    mainContent_->setLoggedIntoFacebook(isLoggedIntoFacebook_);
+    mainContent_->setIsLoggedIntoFacebook(isLoggedIntoFacebook_);
     whileShown(watchCover(*this, [this](bool isCovered) { mainContent_->setCovered(isCovered); }));
     if (!hasBeenShown()) {
         requestRemoteData();
@@ -141,6 +175,7 @@ void DetailsPageView::requestRemoteData()
 
 void DetailsPageView::setRemoteDate(const PageData& remote)
 {
+    remoteData_ = std::make_shared<PageData>(remote);
     // A tablet shows the articles in its panel, a phone in the body.
     const bool isTablet = ScreenUtils::isTablet();
     const QList<Article> articles = isTablet ? QList<Article>() : remote.value(PageKeys::ARTICLES);
@@ -157,6 +192,7 @@ void DetailsPageView::setRemoteDate(const PageData& remote)
         addPanel(remote);
     }
     onStageResize();
+    arm();
     dispatch(NavigationEvent(NavigationEvent::VIEW_IS_READY_FOR_TRANSITON));
 }
 
@@ -171,14 +207,13 @@ void DetailsPageView::setArticle(const Article* article)
 
 void DetailsPageView::addPanel(const PageData& remote)
 {
-    const RelatedContent related{.ngbName = data().value(PageKeys::NGB_NAME),
-                                 .ngbId = data().value(PageKeys::NGB_ID),
-                                 .externalLink = data().value(PageKeys::EXTERNAL_LINK),
-                                 .articles = remote.value(PageKeys::ARTICLES),
-                                 .photos = remote.value(PageKeys::PHOTOS),
-                                 .videos = remote.value(PageKeys::VIDEOS)};
-    if (!related.articles.isEmpty() || !related.photos.isEmpty() || !related.videos.isEmpty()) {
-        subContent_ = wrapper().add<DetailsPageSubContentContainer>(related);
+    const QList<Article> articles = remote.value(PageKeys::ARTICLES);
+    const QList<GalleryMedia> photos = remote.value(PageKeys::PHOTOS);
+    const QList<GalleryMedia> videos = remote.value(PageKeys::VIDEOS);
+    if (!articles.isEmpty() || !photos.isEmpty() || !videos.isEmpty()) {
+        subContent_ = wrapper().add<DetailsPageSubContentContainer>(state());
+        subContent_->setData(data().value(PageKeys::NGB_NAME), data().value(PageKeys::NGB_ID),
+                             data().value(PageKeys::EXTERNAL_LINK), articles, photos, videos);
     }
 }
 

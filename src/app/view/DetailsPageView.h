@@ -17,7 +17,9 @@ class SubNavigationView;
 /// anything, such as an alert, lies over the page. It is dropped when the page slides out.
 class DetailsPageView final : public SnapshotPageView {
 public:
-    void setLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
+    /// Set by the mediator when it registers; the body is given it after each slide in.
+    bool isLoggedIntoFacebook() const { return isLoggedIntoFacebook_; }
+    void setIsLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
 
     /// Fills the body and the panel, and reports the page ready.
     void setRemoteDate(const PageData& remote);
@@ -29,6 +31,9 @@ public:
     /// The page leaves for good: an athlete's body lets go of what it holds. The other bodies keep theirs.
     void destroyDetails();
 
+    /// Stops hearing the bar, its back button and the body, and drops an unfreeze still to come.
+    void destroy() override;
+
 private:
     void build() override;
     void willEnter() override;
@@ -37,6 +42,10 @@ private:
     void willLeave() override;
 
     void buildBar();
+    /// Hears the bar, its back button and the body while the page is in use: from its remote data, or
+    /// its return by `POP`, until it begins to leave.
+    void arm();
+    void onBodyChanged();
     std::shared_ptr<AbstractDetailsContainer> makeBody() const;
     void requestRemoteData();
     void setArticle(const Article* article);
@@ -49,9 +58,11 @@ private:
     std::shared_ptr<SubNavigationView> topNav_;
     std::shared_ptr<AbstractDetailsContainer> mainContent_;
     std::shared_ptr<DetailsPageSubContentContainer> subContent_;
+    PageDataPtr remoteData_; ///< as it came, once
     std::optional<Article> article_;
     bool isLoggedIntoFacebook_ = false;
     Subscription shareCompletedTimeout_;
+    Subscriptions armed_;
 };
 
 } // namespace korvessa

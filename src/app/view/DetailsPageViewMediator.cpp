@@ -25,7 +25,7 @@ void DetailsPageViewMediator::onRegister()
     }
     relay(WebViewEvent::LOAD_WEB_VIEW, Phase::Capture);
 
-    view().setLoggedIntoFacebook(get<IUserFacebookModel>().isLoggedIn());
+    view().setIsLoggedIntoFacebook(get<IUserFacebookModel>().isLoggedIn());
 }
 
 void DetailsPageViewMediator::onRemove()

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/controller/events/VLTEvent.h"
 #include "app/controller/events/VideoEvent.h"
 #include "app/view/GalleryPageView.h"
 #include "app/view/PageMediator.h"
 
 namespace korvessa {
 
-/// The page's preloader and tracking events need no relay: the context and the page container capture them.
+/// Relays the page's video and preloader requests. The context also captures the preloader's, which may
+/// thus come twice; showing and hiding the preloader bear that. The page container captures the tracking.
 class GalleryPageViewMediator : public PageMediator<GalleryPageView> {
 public:
     using PageMediator::PageMediator;
@@ -16,6 +18,8 @@ private:
     {
         PageMediator::onRegister();
         relay(VideoEvent::PLAY_VIDEO);
+        relay(VLTEvent::SHOW_PRELOADER);
+        relay(VLTEvent::HIDE_PRELOADER);
     }
 };
 

@@ -2,13 +2,15 @@
 #include "app/controller/events/UserFacebookEvent.h"
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/ApplicationSettings.h"
+#include "app/model/PageKeys.h"
 #include "app/model/twitter/TweetVO.h"
+#include "app/view/GalleryPageView.h"
 #include "app/view/components/ForwardButton.h"
 #include "app/view/components/chatter/SocialChatterListComponent.h"
+#include "app/view/components/details/ArticleDetailsContainer.h"
 #include "app/view/components/details/AthleteDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
 #include "app/view/components/details/SportsDetailContainer.h"
-#include "app/view/components/gallery/GalleryCaptionPanel.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/qualifiers/QualifiersComponent.h"
 #include "app/view/components/twitter/LatestAthleteTweetComponent.h"
@@ -16,6 +18,7 @@
 #include "content/vo/LightweightAthlete.h"
 #include "demo/DemoServer.h"
 #include "platform/events/Activity.h"
+#include "platform/text/TextField.h"
 
 // The logo files are a resource of their own, which a test may take away for a while.
 static void removeTessaryLogos()
@@ -31,6 +34,7 @@ static void restoreTessaryLogos()
 namespace korvessa {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -67,6 +71,10 @@ private:
     int stalledActivities() const override { return server != nullptr ? server->stalledCount() : 0; }
 };
 
+/// What a sport's page data holds before its remote data has come.
+const QList<QList<TweetVO>> noTweets;
+const QList<QList<StatusVO>> noPosts;
+
 /// Qualifiers with the names and ids A, B, C and so on.
 Collection<QualifierVO> qualifiers(const QStringList& thumbs)
 {
@@ -91,7 +99,7 @@ QString carousel(BodyDriver& driver)
 TEST(QualifiersCarousel, PagesByArrowsAndSwipesWithinTheList)
 {
     BodyDriver driver("tablet", true);
-    auto& component = driver.showOnly<QualifiersComponent>(qualifiers(QStringList(12, "null")));
+    auto& component = driver.showOnly<QualifiersComponent>(qualifiers(QStringList(12, "null")), 0);
     component.resizeTo(768);
     const auto afterSlide = [&] {
         driver.wait(600ms);
@@ -141,7 +149,7 @@ TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHa
     server.setFault("/pictures/portrait/1/", DemoFault::stall());
     driver
         .showOnly<QualifiersComponent>(
-            qualifiers({portrait(1), "null 1", portrait(3), portrait(4), portrait(5), portrait(6)}))
+            qualifiers({portrait(1), "null 1", portrait(3), portrait(4), portrait(5), portrait(6)}), 0)
         .resizeTo(768);
     ASSERT_TRUE(driver.waitFor([&] { return server.stalledCount() == 1; }));
     driver.wait(100ms);
@@ -171,15 +179,74 @@ TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHa
     EXPECT_THAT(driver.heard, ElementsAre("ATHLETE_DETAILS D", "ATHLETE_DETAILS E"));
 }
 
+TEST(QualifiersCarousel, AReLayKeepsAPhonesItemAndThumbsAndATabletsPlace)
+{
+    DemoServer server({.athletes = 3});
+    BodyDriver phone("phone");
+    phone.server = &server;
+    QStringList thumbs;
+    for (int number = 1; number <= 3; ++number) {
+        thumbs << QString("%1/pictures/portrait/%2/300x300.jpg").arg(server.origin()).arg(number);
+    }
+    auto& onPhone = phone.showOnly<QualifiersComponent>(qualifiers(thumbs), 0);
+    onPhone.resizeTo(480);
+    phone.tap("right");
+    phone.wait(600ms);
+    ASSERT_TRUE(phone.waitFor([&] { return server.requests().size() == 2; }));
+    for (const QString expected : {"<B>", "<C"}) {
+        if (expected == "<C") {
+            phone.tap("right");
+            phone.wait(600ms);
+            ASSERT_TRUE(phone.waitFor([&] { return server.requests().size() == 3; }));
+        }
+        onPhone.resizeTo(480);
+        phone.wait(300ms);
+        EXPECT_EQ(carousel(phone), expected) << "no arrow leads past the last item";
+    }
+    EXPECT_THAT(server.requests(), SizeIs(3)) << "no thumb is loaded again";
+
+    // A tablet builds the page shown anew for its width, from the same first item.
+    BodyDriver tablet("tablet", true);
+    auto& onTablet = tablet.showOnly<QualifiersComponent>(qualifiers(QStringList(6, "null")), 0);
+    onTablet.resizeTo(768);
+    tablet.tap("right");
+    tablet.wait(600ms);
+    EXPECT_EQ(carousel(tablet), "<F");
+    onTablet.resizeTo(1024);
+    EXPECT_EQ(carousel(tablet), "<ABCDEF") << "all of them, since they are fewer than a page";
+    tablet.tap("left");
+    tablet.wait(600ms);
+    EXPECT_EQ(carousel(tablet), "ABCDEF");
+}
+
+TEST(QualifiersCarousel, ANameTakesTheLinesItNeedsAndTheCarouselTheHeightOfItsItems)
+{
+    BodyDriver driver("tablet", true);
+    for (const QString& name :
+         {QString("Al"),
+          QString("Annika-Marie Vestergaard of the Korvessa Range Rowing and Sculling Club")}) {
+        SCOPED_TRACE(name.toStdString());
+        Collection<QualifierVO> one;
+        one.addItem({.name = name, .id = "a", .qualifierComponentThumb = "null"});
+        auto& component = driver.showOnly<QualifiersComponent>(one, 0);
+        component.resizeTo(1024);
+        const auto* field = dynamic_cast<TextField*>(driver.find(name));
+        ASSERT_NE(field, nullptr) << driver.texts().join(" | ").toStdString();
+        const QRectF item = driver.find<QualifierItem>()->stageBounds();
+        EXPECT_DOUBLE_EQ(item.height(), 122 + field->height());
+        EXPECT_DOUBLE_EQ(component.stageBounds().bottom(), item.bottom());
+    }
+}
+
 TEST(SportBody, ShowsOnlyWhatTheSportHas)
 {
     BodyDriver driver("phone");
     const NGB sport{.id = "s", .title = " rowing", .description = "Oars &amp; <b>water</b>"};
-    driver.showOnly<SportsDetailContainer>(sport, QList<LightweightAthlete>()).resizeTo(480);
+    driver.showOnly<SportsDetailContainer>(sport, noTweets, noPosts).resizeTo(480);
     EXPECT_THAT(driver.texts(), ElementsAre("Rowing", "Oars & water"));
 
     auto& body = driver.showOnly<SportsDetailContainer>(
-        sport, QList<LightweightAthlete>{{.athleteStatus = "qualified"}});
+        sport, noTweets, noPosts, QList<LightweightAthlete>{{.athleteStatus = "qualified"}});
     body.setRemoteData({}, {}, QList<Article>(5, {.title = "News"}));
     body.resizeTo(480);
     EXPECT_THAT(driver.findAll<DetailsPageSubContentComponent>(), SizeIs(3 + 1));
@@ -189,13 +256,34 @@ TEST(SportBody, ShowsOnlyWhatTheSportHas)
 
     NGB withRules = sport;
     withRules.procedures = "http://rowing.example/rules";
-    auto& relabelled = driver.showOnly<SportsDetailContainer>(withRules, QList<LightweightAthlete>());
+    auto& relabelled = driver.showOnly<SportsDetailContainer>(withRules, noTweets, noPosts);
     relabelled.setSearchButtonLabel("Read the Rules");
     relabelled.resizeTo(480);
     EXPECT_FALSE(driver.shows("View Selection Procedures"));
     EXPECT_GT(driver.placeOf("Oars & water").top(), driver.placeOf("Read the Rules").bottom());
     driver.tap("Read the Rules");
     EXPECT_EQ(driver.heard.back(), withRules.procedures);
+}
+
+TEST(SportBody, ATouchOnTheCarouselIsKeptFromTheScrollerUntilTheBodyIsDestroyed)
+{
+    BodyDriver driver;
+    auto& body =
+        driver.showOnly<SportsDetailContainer>(NGB{.id = "s", .title = "rowing"}, noTweets, noPosts,
+                                               QList<LightweightAthlete>{{.athleteStatus = "Qualified"}});
+    body.resizeTo(768);
+    int letGo = 0;
+    const Subscription counting = driver.root->on(PointerEvent::CANCEL, [&] { ++letGo; });
+    const QPointF onCarousel = driver.find<QualifierItem>()->stageBounds().center();
+    driver.tap(onCarousel);
+    EXPECT_EQ(letGo, 1);
+
+    body.destroy();
+    driver.tap(onCarousel);
+    EXPECT_EQ(letGo, 1);
+    const auto* backdrop = dynamic_cast<const Bitmap*>(body.children().front().get());
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->image().isNull());
 }
 
 TEST(SportBody, CentresTheProceduresLabelOnTheButtonLeftOfItsArrow)
@@ -209,7 +297,7 @@ TEST(SportBody, CentresTheProceduresLabelOnTheButtonLeftOfItsArrow)
                              Case{"tablet", "Read the Rules"}, Case{"tablet-hd", "Rules"}}) {
         SCOPED_TRACE(each.device + (' ' + each.label).toStdString());
         BodyDriver driver(each.device);
-        auto& body = driver.showOnly<SportsDetailContainer>(sport, QList<LightweightAthlete>());
+        auto& body = driver.showOnly<SportsDetailContainer>(sport, noTweets, noPosts);
         if (!each.label.isEmpty()) {
             body.setSearchButtonLabel(each.label);
         }
@@ -307,6 +395,23 @@ TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed
     }
 }
 
+TEST(AthleteBody, TheHeadShotAndTheLogoEachLayTheWholeApplicationOutAgain)
+{
+    DemoServer server({.athletes = 1});
+    BodyDriver driver("phone");
+    driver.server = &server;
+    int resizes = 0;
+    const Subscription counting = driver.stage().on(StageEvent::RESIZE, [&] { ++resizes; });
+    const Athlete athlete{.headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
+    auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+    body.setAthlete(&athlete);
+    body.resizeTo(480);
+    ASSERT_TRUE(driver.waitFor([&] { return resizes == 2; }));
+    driver.wait(300ms);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_GT(body.profilePhoto()->height(), 0);
+}
+
 TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)
 {
     DemoServer server({.athletes = 2});
@@ -339,21 +444,64 @@ TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)
     }
 }
 
+TEST(ArticleBody, WritesTheBylineInTheMarkupOfTheTeamsOwnService)
+{
+    BodyDriver driver("phone");
+    // Off the stage while it is given its article, the body makes no native view.
+    const auto body = std::make_shared<ArticleDetailsContainer>();
+    const Article article{.author = "Ida <b>Voss</b> &amp; Co",
+                          .publishDate = QDateTime({2012, 7, 4}, {9, 0})};
+    body->setArticle(&article);
+    driver.root->addChild(body);
+    EXPECT_THAT(driver.texts(), Contains("Posted on: Wed Jul 4 , 2012 Author: Ida Voss & Co"));
+}
+
+TEST(DetailsBodies, AnAthleteEndsTwentyPixelsBelowItsLastBlockAndASportAtItsOwn)
+{
+    const QString longText = QString("A long day on the water. ").repeated(300);
+    // Also below the screen.
+    const auto placeOf = [](BodyDriver& driver, const QString& nameOrText) {
+        for (const DisplayObject* object : driver.visibleObjects()) {
+            if (object->name() == nameOrText || object->plainText().simplified() == nameOrText.simplified()) {
+                return object->stageBounds();
+            }
+        }
+        ADD_FAILURE() << nameOrText.toStdString();
+        return QRectF();
+    };
+    for (const char* device : {"phone", "phone-hd", "tablet-hd"}) {
+        SCOPED_TRACE(device);
+        BodyDriver driver(device);
+        const int width = driver.stage().stageWidth();
+        const Athlete athlete{.text = longText};
+        auto& athleteBody = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        athleteBody.setAthlete(&athlete, nullptr, {}, {});
+        athleteBody.resizeTo(width);
+        ASSERT_GT(athleteBody.height(), driver.stage().stageHeight());
+        EXPECT_DOUBLE_EQ(athleteBody.height() - placeOf(driver, "CheerButton").bottom(), 20);
+        if (!ScreenUtils::isTablet()) {
+            EXPECT_EQ(placeOf(driver, "Cheer for Ida Voss").width(), width) << "the wall's title";
+        }
+
+        auto& sportBody = driver.showOnly<SportsDetailContainer>(
+            NGB{.title = "rowing", .description = longText}, noTweets, noPosts);
+        sportBody.resizeTo(width);
+        ASSERT_GT(sportBody.height(), driver.stage().stageHeight());
+        EXPECT_DOUBLE_EQ(sportBody.height(), placeOf(driver, longText).bottom());
+    }
+}
+
 TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
 {
     BodyDriver driver;
     const QString longTitle = QString("Wordy ").repeated(12);
-    RelatedContent content{
-        .ngbName = "Judo",
-        .ngbId = "j",
-        .externalLink = "http://judo.example/",
-        .articles = {{.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First &amp; last"},
-                     {.id = "2"},
-                     {.id = "3", .title = longTitle},
-                     {.id = "4", .title = "Fourth"}},
-        .photos = {{.imageURL = "broken"}},
-        .videos = {{}}};
-    auto& panel = driver.showOnly<DetailsPageSubContentContainer>(content);
+    const QList<Article> articles{
+        {.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First &amp; last"},
+        {.id = "2"},
+        {.id = "3", .title = longTitle},
+        {.id = "4", .title = "Fourth"}};
+    auto& panel = driver.showOnly<DetailsPageSubContentContainer>(ApplicationStates::SPORTS_DETAILS);
+    panel.setData("Judo", "j", "http://judo.example/", articles, {{.imageURL = "broken"}}, {{}});
     panel.setCanvas(768, 228);
     const auto cellOf = [&](const QString& text) {
         const QPointF corner = driver.placeOf(text).topLeft();
@@ -382,30 +530,69 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     EXPECT_EQ(cellOf("First"), QPointF(0, 3));
 }
 
-TEST(GalleryCaption, TheButtonsLabelAndThePanelKeepTheirMeasures)
+TEST(RelatedPanel, ADescriptionsBoxIsTheRoomLeftRoundedUpToWholeSteps)
 {
     struct Case {
         const char* device;
-        QPointF label; ///< the screen's width and height, less the button's size and its margin, and so on
+        QSizeF canvas;
+    };
+    for (const Case& each :
+         {Case{"tablet", {256, 114}}, Case{"tablet", {256, 110}}, Case{"tablet", {256, 140}},
+          Case{"phone", {470, 225}}, Case{"tablet-hd", {512, 229}}}) {
+        SCOPED_TRACE(each.device + (' ' + QString::number(each.canvas.height())).toStdString());
+        BodyDriver driver(each.device);
+        const Article article{.id = "1", .text = QString("Words on words. ").repeated(40), .title = "News"};
+        auto& tile = driver.showOnly<DetailsPageSubContentComponent>(
+            1.0, 1.0, DetailsPageSubContentVO(article.title, {}, {}, article.text));
+        tile.updateUI(each.canvas.width(), each.canvas.height());
+        const DisplayObject& description = *driver.find(article.text.trimmed());
+        const double inset = std::floor(15 * ScreenUtils::dpiScale());
+        const double step = 20 * ScreenUtils::dpiScale();
+        EXPECT_DOUBLE_EQ(description.height(),
+                         std::ceil((each.canvas.height() - description.y() - inset) / step) * step);
+    }
+}
+
+TEST(GalleryPage, TheCaptionSpansThePhotoAreaAndItsButtonsLabelShrinksOnlyToFit)
+{
+    struct Case {
+        const char* device;
+        bool isLandscape;
+        QSizeF button; ///< of 160 dpi on a tablet, 240 dpi on a phone: the label is shrunk there alone
     };
     const QString title = "The last session of the day, and the longest of the whole of trials week";
-    for (const Case& each : {Case{"phone", {480 - 6 - 144 + 11, 800 - 47 + 7}},
-                             Case{"tablet", {768 - 6 - 111 + 11, 1024 - 33 + 7}},
-                             Case{"tablet-hd", {1536 - 12 - 222 + 22, 2048 - 66 + 14}}}) {
-        SCOPED_TRACE(each.device);
-        BodyDriver driver(each.device);
-        auto& panel = driver.showOnly<GalleryCaptionPanel>();
-        panel.setTitle(title);
-        panel.layOut();
-        EXPECT_EQ(driver.placeOf("More Info").topLeft(), each.label);
+    for (const Case& each : {Case{"phone", false, {144, 47}}, Case{"phone-hd", false, {288, 94}},
+                             Case{"tablet", false, {111, 33}}, Case{"tablet", true, {111, 33}},
+                             Case{"tablet-hd", false, {222, 66}}}) {
+        SCOPED_TRACE(each.device + std::string(each.isLandscape ? " landscape" : ""));
+        BodyDriver driver(each.device, each.isLandscape);
+        const auto page = std::make_shared<GalleryPageView>();
+        const PageDataPtr data = PageData::of(QList<GalleryMedia>{{.imageURL = "none", .title = title}});
+        data->set(PageKeys::STATE, ApplicationStates::PHOTO_GALLERY);
+        page->setData(data);
+        driver.root->addChild(page);
+        page->onBeforeTransitionIn([] {});
+        page->onTransitionInComplete();
+
+        const QSizeF screen = driver.stage().stageSize();
+        const double steps = std::trunc(ScreenUtils::dpiScale());
+        const QRectF label = driver.placeOf("More Info");
+        const double natural =
+            VLTTextField::create(densityStyle("archiveButtonLabel").text("More Info"))->width();
+        EXPECT_EQ(label.topLeft(), QPointF(screen.width() - (6 * steps) - each.button.width() + (11 * steps),
+                                           screen.height() - each.button.height() + (7 * steps)));
+        EXPECT_DOUBLE_EQ(label.width(), std::min(natural, each.button.width() - (11 * steps)));
 
         driver.tap("More Info");
+        driver.tap("More Info");
         driver.wait(600ms);
-        const double steps = std::trunc(ScreenUtils::dpiScale());
+        const DisplayObject& panel = *driver.find("captionBg");
         const double emptyCaption = VLTTextField::create({}, TextFieldOptions::wrapped(0))->height();
         const double panelHeight = 10 + driver.find(title)->height() + 18 + emptyCaption;
-        EXPECT_EQ(driver.find(title)->stageBounds().top(),
-                  std::trunc(driver.stage().stageHeight() - panelHeight + 2) + (10 * steps));
+        EXPECT_EQ(panel.stageBounds(), QRectF(6 * steps, std::trunc(screen.height() - panelHeight + 2),
+                                              screen.width() - 12, panelHeight));
+        EXPECT_EQ(driver.find(title)->stageBounds().topLeft(),
+                  panel.stageBounds().topLeft() + QPointF(14 * steps, 10 * steps));
         EXPECT_THAT(driver.texts(), testing::Contains(title)) << "whole, on one line";
     }
 }

@@ -1,33 +1,37 @@
 #pragma once
 
+#include "app/model/facebook/StatusVO.h"
+#include "app/model/twitter/TweetVO.h"
 #include "app/view/components/interfaces/IFluidWidth.h"
+#include "content/vo/Article.h"
 #include "platform/display/Sprite.h"
 
 #include <QList>
 
 namespace korvessa {
 
-struct Article;
 struct Athlete;
-struct StatusVO;
-struct TweetVO;
 
 /// The body of a details page: everything below the bar. `resizeTo` is given the size of the area in which
 /// the body shows, and follows every change of its content. Each body answers the calls that concern it.
 class AbstractDetailsContainer : public Sprite, public IFluidWidth {
 public:
+    /// The Facebook sign-in state, given by the page before the remote data.
     bool isLoggedIntoFacebook() const { return isLoggedIntoFacebook_; }
-    void setLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
+    void setIsLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
+    /// Another name for `setIsLoggedIntoFacebook`.
+    void setLoggedIntoFacebook(bool isLoggedIn) { setIsLoggedIntoFacebook(isLoggedIn); }
 
     // The remote data, given once. What was not found is null.
     virtual void setRemoteData(const QList<QList<TweetVO>>& /*tweets*/,
-                               const QList<QList<StatusVO>>& /*facebook*/, const QList<Article>& /*articles*/)
+                               const QList<QList<StatusVO>>& /*facebook*/,
+                               const QList<Article>& /*articles*/ = {})
     {
     }
     virtual void setArticle(const Article* /*article*/) {}
     /// The last item of `fanWall` is the record of the athlete's page.
-    virtual void setAthlete(const Athlete* /*athlete*/, const TweetVO* /*tweet*/,
-                            const QList<StatusVO>& /*fanWall*/, const QList<Article>& /*articles*/)
+    virtual void setAthlete(const Athlete* /*athlete*/, const TweetVO* /*tweet*/ = nullptr,
+                            const QList<StatusVO>& /*fanWall*/ = {}, const QList<Article>& /*articles*/ = {})
     {
     }
 

@@ -7,7 +7,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/native/NativeWebView.h"
-#include "platform/text/Markup.h"
 
 namespace korvessa {
 namespace {
@@ -42,16 +41,17 @@ ArticleDetailsContainer::~ArticleDetailsContainer() = default;
 
 void ArticleDetailsContainer::setArticle(const Article* article)
 {
+    setOpaqueBackground(Qt::white);
     if (article == nullptr) {
         return;
     }
     article_ = *article;
-    // Headlines come from the team's own service, in its markup.
-    posted_ = VLTTextField::addTo(*this,
-                                  densityStyle("articlePosted")
-                                      .markup("Posted on: " + DateText::of(article->publishDate) +
-                                              "<br/>Author: " + escapeMarkup(article->author)),
-                                  {.width = kPostedWidth, .multiline = true});
+    // Headlines and authors come from the team's own service, in its markup.
+    posted_ = VLTTextField::addTo(
+        *this,
+        densityStyle("articlePosted")
+            .markup("Posted on: " + DateText::of(article->publishDate) + "<br/>Author: " + article->author),
+        {.width = kPostedWidth, .multiline = true});
     headline_ = VLTTextField::addTo(*this, densityStyle("articleLargeHeadline").markup(article->title),
                                     TextFieldOptions::wrapped(screenWidth_));
     posted_->setX(margin_);

@@ -20,6 +20,10 @@ public:
     ~ArticleDetailsContainer() override;
 
     void setArticle(const Article* article) override;
+    /// The article shown, and its headline and byline; none before `setArticle` gives an article.
+    const std::optional<Article>& article() const { return article_; }
+    const std::shared_ptr<TextField>& headline() const { return headline_; }
+    const std::shared_ptr<TextField>& posted() const { return posted_; }
     void resizeTo(int width, double height = 0) override;
     void freezeArticle() override;
     void unfreezeArticle() override;

@@ -13,6 +13,8 @@
 #include "content/vo/Athlete.h"
 #include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
 #include "platform/io/ImageLoader.h"
 
 namespace korvessa {
@@ -68,6 +70,9 @@ constexpr double kWallGap = 10;
 constexpr int kLongestShortName = 18;
 } // namespace Tablet
 
+/// The page's colour below the last block, in pixels.
+constexpr double kBottomPad = 20;
+
 constexpr int kLowDensityDpi = 160;
 
 /// Above 160 dpi the measures in plain pixels no longer match the scaled ones, and blocks would run into
@@ -87,7 +92,9 @@ QString badgeSymbol(const Athlete& athlete)
 } // namespace
 
 AthleteDetailsContainer::AthleteDetailsContainer(QString name)
-    : athleteName_(std::move(name)),
+    : BackdropDetailsContainer(kBottomPad),
+      athleteName_(std::move(name)),
+      hasTessary_(ApplicationSettings::hasTessary),
       govNameTxt_(
           addText(densityStyle("athleteHeaderInfoName").text(athleteName_), TextFieldOptions::wrapped(0)))
 {
@@ -102,17 +109,18 @@ void AthleteDetailsContainer::setAthlete(const Athlete* athlete, const TweetVO* 
                                   .text("We're sorry.  This athete has not been saved locally."));
         return;
     }
-    hasAthlete_ = true;
+    athlete_ = *athlete;
     addHeader(*athlete);
     bioTitle_ = addText(densityStyle("athletePageSubTitle").text("Personal Bio"));
     bioBody_ =
         addText(densityStyle("athletePageBioBody").markup(HTMLRenderer::api().formatHTML(athlete->text)),
                 TextFieldOptions::wrapped(0));
-    if (ApplicationSettings::hasTessary) {
+    if (hasTessary_) {
         addTessaryLink();
     }
     if (!articles.isEmpty()) {
-        recentArticles_ = add<RecentArticlesComponent>(articles);
+        recentArticles_ =
+            add<RecentArticlesComponent>(articles, ScreenUtils::applicationWidth() - Phone::kPlainMargin);
     }
     if (tweet != nullptr) {
         athleteTweet_ = std::make_shared<LatestAthleteTweetComponent>();
@@ -139,13 +147,23 @@ void AthleteDetailsContainer::addHeader(const Athlete& athlete)
                        .alignment = Qt::AlignLeft | Qt::AlignTop};
     headshotLoading_ = ImageLoader::load(athlete.headshotURL, box, [this](const QImage& picture) {
         profilePhoto_->setImage(picture);
-        layOutAgain();
+        arrived();
     });
 
     if (athlete.athleteStatus == "Qualified") {
         qualifierBadge_ = add<Artwork>(badgeSymbol(athlete), ScreenUtils::dpiScale());
         dropBackdrop();
     }
+}
+
+void AthleteDetailsContainer::arrived()
+{
+    // The whole application lays itself out again, as after a real resize, so that the page's scroller
+    // takes in the body's new height.
+    if (stage()) {
+        stage()->dispatch(StageEvent(StageEvent::RESIZE));
+    }
+    layOutAgain();
 }
 
 void AthleteDetailsContainer::addTessaryLink()
@@ -163,7 +181,7 @@ void AthleteDetailsContainer::addTessaryLink()
         addChild(tessaryLogo_);
         own(onTap(*tessaryLogo_,
                   [this] { dispatch(UserFacebookEvent(UserFacebookEvent::TESSARY, Bubbles::Yes)); }));
-        layOutAgain();
+        arrived();
     });
 }
 
@@ -213,7 +231,7 @@ void AthleteDetailsContainer::destroy()
 
 double AthleteDetailsContainer::layOut(int width)
 {
-    if (!hasAthlete_) {
+    if (!athlete_) {
         const int margin = ScreenUtils::isTablet() ? Tablet::kMargin : Phone::kPlainMargin;
         govNameTxt_->moveTo(margin, margin);
         govNameTxt_->setWidth(width - 2 * margin);
@@ -267,7 +285,7 @@ double AthleteDetailsContainer::layOutPhoneStory(int width, double y)
 double AthleteDetailsContainer::layOutPhoneWall(int width, double y)
 {
     using namespace Phone;
-    wallPostsTitle_->setWidth(width - 2 * margin());
+    wallPostsTitle_->setWidth(ScreenUtils::applicationWidth());
     wallPostsTitle_->moveTo(margin(), y);
     if (!wallpostsList_) {
         cheerBtn_->moveTo(margin(), wallPostsTitle_->bottom() + kCheerGap);

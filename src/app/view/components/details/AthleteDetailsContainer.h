@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/components/details/BackdropDetailsContainer.h"
+#include "content/vo/Athlete.h"
 
 namespace korvessa {
 
@@ -18,16 +19,33 @@ public:
     explicit AthleteDetailsContainer(QString name);
 
     /// Without an athlete, an apology takes the place of the name.
-    void setAthlete(const Athlete* athlete, const TweetVO* tweet, const QList<StatusVO>& fanWall,
-                    const QList<Article>& articles) override;
+    void setAthlete(const Athlete* athlete, const TweetVO* tweet = nullptr,
+                    const QList<StatusVO>& fanWall = {}, const QList<Article>& articles = {}) override;
 
     /// Takes off the tweet and the fan wall, stops the loads under way and frees the background.
     void destroy() override;
+
+    /// The record, and the parts that show it; each is null until it has been made.
+    const std::optional<Athlete>& athlete() const { return athlete_; }
+    const DisplayObjectPtr& qualifierBadge() const { return qualifierBadge_; }
+    const std::shared_ptr<Bitmap>& profilePhoto() const { return profilePhoto_; }
+    const std::shared_ptr<TextField>& govNameTxt() const { return govNameTxt_; }
+    const std::shared_ptr<TextField>& locationTxt() const { return locationTxt_; }
+    const std::shared_ptr<TextField>& birthTxt() const { return birthTxt_; }
+    const std::shared_ptr<TextField>& bioTitle() const { return bioTitle_; }
+    const std::shared_ptr<TextField>& bioBody() const { return bioBody_; }
+    const std::shared_ptr<TextField>& wallPostsTitle() const { return wallPostsTitle_; }
+    const std::shared_ptr<TextField>& tessaryTextfield() const { return tessaryTextfield_; }
+    const std::shared_ptr<SocialChatterListComponent>& wallpostsList() const { return wallpostsList_; }
+    const std::shared_ptr<LatestAthleteTweetComponent>& athleteTweet() const { return athleteTweet_; }
+    const DisplayObjectPtr& cheerBtn() const { return cheerBtn_; }
 
 private:
     void addHeader(const Athlete& athlete);
     void addTessaryLink();
     void addFanWall(QList<StatusVO> fanWall);
+    /// The head shot or the logo has come.
+    void arrived();
     std::shared_ptr<Sprite> addButton(const QString& symbol, Action action);
 
     double layOut(int width) override;
@@ -41,7 +59,9 @@ private:
     QImage drawBackdrop(int width) const override;
 
     QString athleteName_;
-    bool hasAthlete_ = false;
+    /// Whether the external-profile link is offered, as the settings said when the body was made.
+    bool hasTessary_;
+    std::optional<Athlete> athlete_;
     std::shared_ptr<TextField> govNameTxt_;
     std::shared_ptr<TextField> locationTxt_;
     std::shared_ptr<TextField> birthTxt_;

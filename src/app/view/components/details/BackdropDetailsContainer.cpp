@@ -5,13 +5,8 @@
 #include "app/view/components/chatter/SocialChatterListComponent.h"
 
 namespace korvessa {
-namespace {
 
-constexpr double kBottomPad = 20; // dp
-
-} // namespace
-
-BackdropDetailsContainer::BackdropDetailsContainer()
+BackdropDetailsContainer::BackdropDetailsContainer(double bottomPad) : bottomPad_(bottomPad)
 {
     listen(*this, ChatterEvent::EXPANDED, [this] { layOutAgain(); });
 }
@@ -25,7 +20,7 @@ void BackdropDetailsContainer::resizeTo(int width, double height)
     width_ = width;
     viewHeight_ = height;
 
-    const double bottom = std::max(layOut(width) + dp(kBottomPad), height);
+    const double bottom = std::max(layOut(width) + bottomPad_, height);
     clearGraphics();
     // The colour begins under the picture's last row: a body that lies between two pixels would show a seam.
     if (const double top = backdrop_->height() - 1; bottom > top) {

@@ -13,13 +13,16 @@ public:
     void resizeTo(int width, double height = 0) final;
 
 protected:
-    BackdropDetailsContainer();
+    /// `bottomPad`, in pixels, is the page's colour that the body keeps below its content.
+    explicit BackdropDetailsContainer(double bottomPad);
 
     /// Places the content, and returns where it ends.
     virtual double layOut(int width) = 0;
     /// The opaque picture for a body of this width. It is kept until that or the screen changes.
     virtual QImage drawBackdrop(int width) const = 0;
 
+    /// The width of the last `resizeTo`.
+    int canvasWidth() const { return width_; }
     /// Lays the body out once more for the size that it has.
     void layOutAgain() { resizeTo(width_, viewHeight_); }
     /// Has the next layout draw the picture anew.
@@ -29,6 +32,7 @@ protected:
 
 private:
     std::shared_ptr<Bitmap> backdrop_ = add<Bitmap>();
+    double bottomPad_;
     int width_ = 0;
     double viewHeight_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/view/components/details/DetailsPageSubContent.h"
 
 #include "app/util/ScreenUtils.h"
+#include "platform/text/Markup.h"
 
 namespace korvessa {
 namespace {
@@ -11,19 +12,34 @@ constexpr int kBandColumns = 3;
 
 } // namespace
 
-DetailsPageSubContent::DetailsPageSubContent(const RelatedContent& content)
-    : siteLink_(Tile::forSite(content.ngbName, content.ngbId, content.externalLink))
+DetailsPageSubContent::DetailsPageSubContent(double width, double height) : canvas_(width, height) {}
+
+void DetailsPageSubContent::setData(const QString& ngbName, const QString& ngbId, const QString& externalLink,
+                                    const QList<Article>& articles, const QList<GalleryMedia>& photos,
+                                    const QList<GalleryMedia>& videos)
 {
-    if (!content.photos.isEmpty()) {
-        addTile(Tile::forGallery(Tile::Type::Photos, content.photos));
+    const double width = getComponentWidth();
+    const double height = getComponentHeight();
+    siteLink_ = Tile::forSite(ngbName, ngbId, externalLink,
+                              "Arvania " + escapeMarkup(ngbName) + "<br />Official Site", width, height);
+    for (const auto& [media, type, state] :
+         {std::tuple(photos, Tile::Type::Photos, ApplicationStates::PHOTO_GALLERY),
+          std::tuple(videos, Tile::Type::Videos, ApplicationStates::VIDEO_GALLERY)}) {
+        if (media.isEmpty()) {
+            continue;
+        }
+        DetailsPageSubContentVO value({}, {}, media.first().imageURL);
+        value.galleryMedia = media;
+        const auto tile = std::make_shared<Tile>(width, height, value, type, true);
+        tile->setState(state);
+        tile->setId(media.first().id);
+        addTile(tile);
     }
-    if (!content.videos.isEmpty()) {
-        addTile(Tile::forGallery(Tile::Type::Videos, content.videos));
-    }
-    for (const Article& article : content.articles.mid(0, kPlaces - 1 - std::ssize(tiles_))) {
-        addTile(Tile::forArticle(article, article.publishDate));
+    for (const Article& article : articles.mid(0, kPlaces - 1 - std::ssize(tiles_))) {
+        addTile(Tile::forArticle(article, article.publishDate, width, height));
     }
     addChildAt(siteLink_, 0);
+    place(false);
 }
 
 void DetailsPageSubContent::addTile(const Tile::Ptr& tile)
@@ -47,18 +63,28 @@ double DetailsPageSubContent::getComponentHeight() const
 void DetailsPageSubContent::updateUI(double width, double height)
 {
     canvas_ = {width, height};
+    place(true);
+}
+
+void DetailsPageSubContent::place(bool isReLaid)
+{
+    if (!siteLink_) {
+        return;
+    }
     const int columns = ScreenUtils::isPortrait() ? kBandColumns : 1;
     const QSizeF size(getComponentWidth(), getComponentHeight());
-    const auto place = [&](Tile& tile, int position) {
+    const auto placeAt = [&](Tile& tile, int position) {
         const auto [row, column] = std::div(position, columns);
-        tile.updateUI(size.width(), size.height());
+        if (isReLaid) {
+            tile.updateUI(size.width(), size.height());
+        }
         tile.moveTo(column * size.width(), row * size.height());
     };
 
     const int sitePosition = columns / 2;
-    place(*siteLink_, sitePosition);
+    placeAt(*siteLink_, sitePosition);
     for (int index = 0; index < std::ssize(tiles_); ++index) {
-        place(*tiles_[index], index < sitePosition ? index : index + 1);
+        placeAt(*tiles_[index], index < sitePosition ? index : index + 1);
     }
 }
 

@@ -15,7 +15,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Colour.h"
 #include "platform/io/ImageLoader.h"
-#include "platform/text/Markup.h"
 
 namespace korvessa {
 namespace {
@@ -72,80 +71,109 @@ QString summaryOf(const QString& html)
 
 } // namespace
 
-auto DetailsPageSubContentComponent::forArticle(const Article& article, const QDateTime& date) -> Ptr
+QString DetailsPageSubContentComponent::nameOf(Type type)
+{
+    switch (type) {
+    case Type::Link:
+        return "link";
+    case Type::Photos:
+        return "photos";
+    case Type::Videos:
+        return "videos";
+    default:
+        return "article";
+    }
+}
+
+auto DetailsPageSubContentComponent::forArticle(const Article& article, const QDateTime& date, double width,
+                                                double height, bool hasTopBorder) -> Ptr
 {
     auto tile = std::make_shared<DetailsPageSubContentComponent>(
-        Type::Article, DetailsPageSubContentVO{.id = article.id,
-                                               .title = article.title,
-                                               .date = DateText::of(date),
-                                               .description = article.text});
+        width, height, DetailsPageSubContentVO(article.title, DateText::of(date), {}, article.text),
+        Type::Article, false, hasTopBorder);
     tile->setState(ApplicationStates::ARTICLE_DETAILS);
     tile->setId(article.id);
     return tile;
 }
 
 auto DetailsPageSubContentComponent::forSite(const QString& ngbName, const QString& ngbId,
-                                             const QString& address) -> Ptr
+                                             const QString& address, const QString& linkDescription,
+                                             double width, double height) -> Ptr
 {
+    const bool hasSite = !ngbId.isEmpty();
     auto tile = std::make_shared<DetailsPageSubContentComponent>(
-        Type::Link, DetailsPageSubContentVO{.title = ngbName, .ngb = ngbId, .ngbURL = address});
+        width, height,
+        hasSite ? DetailsPageSubContentVO(ngbName, {}, {}, {}, ngbId, address) : DetailsPageSubContentVO(),
+        Type::Link);
     tile->setState(ApplicationStates::EXTERNAL_LINK);
-    if (!ngbId.isEmpty()) {
-        tile->setLinkDescription("Arvania " + escapeMarkup(ngbName) + "<br/>Official Site");
-    }
+    tile->setLinkDescription(hasSite ? linkDescription : QString());
     return tile;
 }
 
-auto DetailsPageSubContentComponent::forGallery(Type type, const QList<GalleryMedia>& media) -> Ptr
-{
-    auto tile = std::make_shared<DetailsPageSubContentComponent>(
-        type, DetailsPageSubContentVO{.photo = media.first().imageURL, .galleryMedia = media});
-    tile->setState(type == Type::Photos ? ApplicationStates::PHOTO_GALLERY
-                                        : ApplicationStates::VIDEO_GALLERY);
-    tile->setId(media.first().id);
-    return tile;
-}
-
-DetailsPageSubContentComponent::DetailsPageSubContentComponent(Type type, DetailsPageSubContentVO data)
-    : type_(type), data_(std::move(data))
+DetailsPageSubContentComponent::DetailsPageSubContentComponent(double width, double height,
+                                                               DetailsPageSubContentVO value, Type type,
+                                                               bool loadPhoto, bool hasTopBorder)
+    : canvas_(width, height), type_(type), data_(std::move(value)), hasTopBorder_(hasTopBorder)
 {
     setTouchChildren(false);
     setCacheAsBitmap(true);
 
-    if (type_ == Type::Link) {
-        if (data_.ngb.isEmpty()) {
-            return;
-        }
-        buildLink();
-    } else if (type_ == Type::Article && !data_.title.isEmpty()) {
-        buildArticle();
-    } else if (!data_.photo.isEmpty()) {
+    if (loadPhoto && !data_.photo.isEmpty()) {
+        // The title comes with the picture.
         own(ImageLoader::load(data_.photo, [this](const QImage& picture) { showPicture(picture); }));
+        updateUI(width, height);
     } else {
-        data_.title = type_ == Type::Article ? "No article data" : "No media data";
-        type_ = Type::Article;
-        buildArticle();
+        if (loadPhoto) {
+            type_ = Type::Article;
+            data_.title = "No media data";
+        }
+        build();
+    }
+    decideTaps(loadPhoto);
+}
+
+void DetailsPageSubContentComponent::build()
+{
+    // The parts are laid out before their texts are written: a title is cut only by a later re-lay, at the
+    // size that its host gives the tile.
+    if (type_ == Type::Link) {
+        icon_ = GetNGBIconManager::getIcon(data_.ngb);
+        icon_->setScale(ScreenUtils::dpiScale());
+        content_->addChild(icon_);
+        link_ = VLTTextField::addTo(*content_, {}, kTextBox);
+    } else if (type_ == Type::Article) {
+        title_ = VLTTextField::addTo(*content_);
+        date_ = VLTTextField::addTo(*content_);
+        description_ = VLTTextField::addTo(*content_, {}, kTextBox);
+    }
+    updateUI(canvas_.width(), canvas_.height());
+
+    if (type_ == Type::Article) {
+        if (data_.title.isEmpty()) {
+            data_.title = "No article data";
+        }
+        // Titles come from the team's own service, in its markup.
+        VLTTextField::setText(*title_, styleOf("Title").markup(data_.title));
+        VLTTextField::setText(*date_, styleOf("Date").text(data_.date));
+        VLTTextField::setText(*description_, styleOf("Description").markup(summaryOf(data_.description)));
+    }
+}
+
+void DetailsPageSubContentComponent::decideTaps(bool loadsPhoto)
+{
+    const bool isEmptyArticle =
+        type_ == Type::Article &&
+        (data_.title == "No article data" || data_.title == "No media data" || data_.title.isEmpty());
+    const bool isEmptyGallery =
+        (type_ == Type::Photos || type_ == Type::Videos) && !loadsPhoto && data_.photo.isEmpty();
+    if (isEmptyArticle || isEmptyGallery) {
         setAlpha(kEmptyAlpha);
         return;
     }
+    if (type_ == Type::Link && data_.ngb.isEmpty()) {
+        return;
+    }
     tap_ = onTap(*this, [this] { open(); }, {.watch = TapPolicy::Watch::Vertical});
-}
-
-void DetailsPageSubContentComponent::buildArticle()
-{
-    // Titles come from the team's own service, in its markup.
-    title_ = VLTTextField::addTo(*content_, styleOf("Title").markup(data_.title));
-    date_ = VLTTextField::addTo(*content_, styleOf("Date").text(data_.date));
-    description_ =
-        VLTTextField::addTo(*content_, styleOf("Description").markup(summaryOf(data_.description)), kTextBox);
-}
-
-void DetailsPageSubContentComponent::buildLink()
-{
-    icon_ = GetNGBIconManager::getIcon(data_.ngb);
-    icon_->setScale(ScreenUtils::dpiScale());
-    content_->addChild(icon_);
-    link_ = VLTTextField::addTo(*content_, {}, kTextBox);
 }
 
 void DetailsPageSubContentComponent::setLinkDescription(const QString& html)
@@ -162,9 +190,10 @@ void DetailsPageSubContentComponent::showPicture(const QImage& picture)
     }
     picture_ = content_->add<Bitmap>(picture);
     shading_ = content_->add<Shape>();
-    title_ = VLTTextField::addTo(
-        *content_, styleOf("Title").text(type_ == Type::Photos ? "Recent Photos" : "Recent Videos"));
-    layOutPicture();
+    title_ =
+        VLTTextField::addTo(*content_, densityStyle("detailsPageSubContentTitle")
+                                           .text(type_ == Type::Photos ? "Recent Photos" : "Recent Videos"));
+    updateUI(canvas_.width(), canvas_.height());
 }
 
 void DetailsPageSubContentComponent::open()
@@ -204,10 +233,9 @@ void DetailsPageSubContentComponent::layOutArticle()
     date_->moveTo(inset(), title_->bottom());
     description_->moveTo(inset(), date_->bottom() + dp(kDescriptionGap));
 
-    // The box is rounded up to whole steps, but never as far as the border.
-    const double room = canvas_.height() - description_->y();
+    // The box is rounded up to whole steps; the tile cuts off what runs past its bottom.
     const double step = dp(kDescriptionStep);
-    const double height = std::min(std::ceil((room - inset()) / step) * step, room - dp(kDescriptionGap));
+    const double height = std::ceil((canvas_.height() - description_->y() - inset()) / step) * step;
     description_->setSize(canvas_.width() - 2 * inset(), std::max(height, 0.0));
     cutTitle();
 }

@@ -10,26 +10,29 @@ struct Article;
 class Bitmap;
 class TextField;
 
-/// One tile of related content: in the tablet's panel, or a row of a phone's "Recent Articles". It shows
-/// nothing until `updateUI` has given it a size.
+/// One tile of related content: in the tablet's panel, or a row of a phone's "Recent Articles".
 ///
 /// A tap on a site link raises `WebViewEvent::LOAD_WEB_VIEW`, which does not bubble. The other tiles raise a
 /// bubbling `REQUEST_PAGE`, once. A tile that has nothing to show takes no taps.
 class DetailsPageSubContentComponent : public Sprite {
 public:
+    /// Its text forms are "article", "link", "photos" and "videos".
     enum class Type { Article, Link, Photos, Videos };
     using Ptr = std::shared_ptr<DetailsPageSubContentComponent>;
 
-    static Ptr forArticle(const Article& article, const QDateTime& date);
-    /// Blank when `ngbId` is empty.
-    static Ptr forSite(const QString& ngbName, const QString& ngbId, const QString& address);
-    /// `type` is `Photos` or `Videos`. The tile shows the first item, which must exist.
-    static Ptr forGallery(Type type, const QList<GalleryMedia>& media);
+    /// Lays itself out at once for `width` by `height`. With `loadPhoto` a tile first loads the value's
+    /// photo and shows its title over it once the picture has come; a tile without an address to load shows
+    /// "No media data" instead.
+    DetailsPageSubContentComponent(double width, double height, DetailsPageSubContentVO value,
+                                   Type type = Type::Article, bool loadPhoto = false,
+                                   bool hasTopBorder = false);
 
-    DetailsPageSubContentComponent(Type type, DetailsPageSubContentVO data);
-
-    /// Takes effect with the next `updateUI`.
-    void setTopBorder(bool hasTopBorder) { hasTopBorder_ = hasTopBorder; }
+    /// An article's tile, which opens it; its date line is `date` as a date text.
+    static Ptr forArticle(const Article& article, const QDateTime& date, double width, double height,
+                          bool hasTopBorder = false);
+    /// The tile that opens the sport's site with `linkDescription` on it; blank when `ngbId` is empty.
+    static Ptr forSite(const QString& ngbName, const QString& ngbId, const QString& address,
+                       const QString& linkDescription, double width, double height);
 
     /// The page that a tap asks for, and the id of the item that the tile shows.
     ApplicationStates state() const { return state_; }
@@ -43,13 +46,15 @@ public:
     /// Writes the text of a site link, in markup.
     void setLinkDescription(const QString& html);
 
-    /// A title that is too long for this size is cut, and stays so.
+    /// Lays the tile out for a new size. A title that is too long for it is cut, and stays so.
     void updateUI(double width, double height);
 
+    static QString nameOf(Type type);
+
 private:
-    void buildArticle();
-    void buildLink();
+    void build();
     void showPicture(const QImage& picture);
+    void decideTaps(bool loadsPhoto);
     void open();
 
     void layOutArticle();
@@ -58,12 +63,12 @@ private:
     void cutTitle();
     void drawBorders();
 
+    QSizeF canvas_;
     Type type_;
     DetailsPageSubContentVO data_;
+    bool hasTopBorder_;
     ApplicationStates state_ = ApplicationStates::ARTICLE_DETAILS;
     QString id_;
-    QSizeF canvas_;
-    bool hasTopBorder_ = false;
 
     std::shared_ptr<Sprite> content_ = add<Sprite>();
     std::shared_ptr<Sprite> borders_ = add<Sprite>();

@@ -15,18 +15,23 @@ constexpr double kRowHeight = 150;
 
 } // namespace
 
-RecentArticlesComponent::RecentArticlesComponent(const QList<Article>& articles)
+RecentArticlesComponent::RecentArticlesComponent(const QList<Article>& articles, double rowWidth)
     : title_(VLTTextField::create(densityStyle("detailsPageSubTitle").text("Recent Articles")))
 {
     addChild(title_);
     for (const Article& article : articles.mid(0, kMostArticles)) {
-        addRow(DetailsPageSubContentComponent::forArticle(article, article.updatedDate));
+        addRow(DetailsPageSubContentComponent::forArticle(article, article.updatedDate, rowWidth, rowHeight(),
+                                                          rows_.empty()));
     }
+}
+
+double RecentArticlesComponent::rowHeight()
+{
+    return dp(kRowHeight);
 }
 
 void RecentArticlesComponent::addRow(const DetailsPageSubContentComponent::Ptr& row)
 {
-    row->setTopBorder(rows_.empty());
     addChild(row);
     rows_.push_back(row);
 }
@@ -35,7 +40,7 @@ void RecentArticlesComponent::resizeTo(int width, double)
 {
     double y = title_->bottom() + dp(kTitleGap);
     for (const auto& row : rows_) {
-        row->updateUI(width, dp(kRowHeight));
+        row->updateUI(width, rowHeight());
         row->setY(y);
         y = row->bottom();
     }

@@ -5,10 +5,15 @@
 
 namespace korvessa {
 
-/// "Recent Articles" on a phone's sport or athlete page: a title and rows for the first three articles.
+/// "Recent Articles" on a phone's sport or athlete page: a title and rows for the first three articles, the
+/// first with a border above it.
 class RecentArticlesComponent : public Sprite, public IFluidWidth {
 public:
-    explicit RecentArticlesComponent(const QList<Article>& articles);
+    /// The rows are `rowWidth` wide until `resizeTo`.
+    RecentArticlesComponent(const QList<Article>& articles, double rowWidth);
+
+    /// The height of every row.
+    static double rowHeight();
 
     /// Adds a row below the others.
     void addRow(const DetailsPageSubContentComponent::Ptr& row);

@@ -14,6 +14,7 @@
 #include "platform/controls/Tap.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Drawing.h"
+#include "platform/text/Markup.h"
 
 namespace korvessa {
 namespace {
@@ -28,6 +29,9 @@ constexpr double kPhoneButtonGap = 10;
 constexpr double kBlockGap = 15;
 constexpr double kIconOverhang = 50;
 constexpr double kIconY = 18;
+
+/// The body ends where its content does.
+constexpr double kBottomPad = 0;
 
 constexpr double kIconShareOfWidth = 0.88;
 constexpr QColor kIconColor = rgb(0xD4DAE0);
@@ -44,8 +48,15 @@ Collection<Item> joined(const QList<QList<Item>>& lists, const QString& name)
 
 } // namespace
 
-SportsDetailContainer::SportsDetailContainer(NGB ngb, const QList<LightweightAthlete>& athletes)
-    : detailVO_(std::move(ngb)),
+SportsDetailContainer::SportsDetailContainer(NGB ngb, QList<QList<TweetVO>> tweets,
+                                             QList<QList<StatusVO>> facebook,
+                                             const QList<LightweightAthlete>& athletes,
+                                             QList<Article> articles)
+    : BackdropDetailsContainer(kBottomPad),
+      detailVO_(std::move(ngb)),
+      tweetsArray_(std::move(tweets)),
+      facebookArray_(std::move(facebook)),
+      articles_(std::move(articles)),
       margin_(wholeDp(ScreenUtils::isTablet() ? kTabletMargin : kPhoneMargin)),
       title_(addText(densityStyle("detailsPageHeaderTitle").text(StringUtils::capitalize(detailVO_.title)),
                      TextFieldOptions::wrapped(0))),
@@ -85,10 +96,10 @@ void SportsDetailContainer::addQualifiers(const QList<LightweightAthlete>& athle
                                                                : athlete.imageURL});
         }
     }
-    qualifiersComponent_ = add<QualifiersComponent>(qualifiers);
+    qualifiersComponent_ = add<QualifiersComponent>(qualifiers, canvasWidth());
     if (qualifiers.getLength() > 0) {
         // A touch on the carousel is the carousel's alone: the scroller around the body is told to let it go.
-        listen(*qualifiersComponent_, PointerEvent::PRESS, [this](PointerEvent& press) {
+        touchGuard_ = qualifiersComponent_->on(PointerEvent::PRESS, [this](PointerEvent& press) {
             press.stopPropagation();
             dispatch(PointerEvent(PointerEvent::CANCEL, press.position, Bubbles::Yes));
         });
@@ -99,11 +110,17 @@ void SportsDetailContainer::setRemoteData(const QList<QList<TweetVO>>& tweets,
                                           const QList<QList<StatusVO>>& facebook,
                                           const QList<Article>& articles)
 {
-    if (!articles.isEmpty()) {
-        recentArticles_ = add<RecentArticlesComponent>(articles);
+    tweetsArray_ = tweets;
+    facebookArray_ = facebook;
+    articles_ = articles;
+    if (!articles.isEmpty() && !ScreenUtils::isTablet()) {
+        const double rowWidth = ScreenUtils::applicationWidth() - margin_;
+        recentArticles_ = add<RecentArticlesComponent>(articles, rowWidth);
         if (!detailVO_.id.isEmpty()) {
-            recentArticles_->addRow(
-                DetailsPageSubContentComponent::forSite(detailVO_.title, detailVO_.id, detailVO_.website));
+            recentArticles_->addRow(DetailsPageSubContentComponent::forSite(
+                detailVO_.title, detailVO_.id, detailVO_.website,
+                "Arvania " + escapeMarkup(detailVO_.title) + "<br>Official Site</br>", rowWidth,
+                RecentArticlesComponent::rowHeight()));
         }
     }
 
@@ -111,6 +128,12 @@ void SportsDetailContainer::setRemoteData(const QList<QList<TweetVO>>& tweets,
     std::ranges::stable_sort(allTweets.items(), std::greater(), &TweetVO::createdTime);
     chatterComponent_ =
         add<DetailsPageChatterComponent>(joined(facebook, "Wall Posts"), allTweets, isLoggedIntoFacebook());
+}
+
+void SportsDetailContainer::destroy()
+{
+    dropBackdrop();
+    touchGuard_.cancel();
 }
 
 double SportsDetailContainer::layOut(int width)

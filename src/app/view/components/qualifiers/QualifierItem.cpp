@@ -4,7 +4,6 @@
 #include "app/fonts/VLTTextField.h"
 #include "app/offlinemode/OfflineImages.h"
 #include "app/util/ScreenUtils.h"
-#include "app/util/ShortenTextUtil.h"
 #include "platform/controls/Tap.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Colour.h"
@@ -17,8 +16,6 @@ constexpr double kRadius = 55.5;
 constexpr double kPlaceholderY = -20;
 constexpr double kNameY = 122;
 constexpr double kNameWidth = 115;
-
-constexpr int kMostNameLines = 3;
 constexpr DropShadow kShadow{
     .distance = 1, .angle = 60, .colour = rgb(0x000000, 0.5), .blur = 5, .strength = 0.95};
 
@@ -36,10 +33,11 @@ QualifierItem::QualifierItem(std::shared_ptr<const QualifierVO> qualifier) : qua
     picture_ = disc->add<Bitmap>();
     showThumb();
 
-    const auto name = ShortenTextUtil::createFitted(densityStyle("qualifierName"), qualifier_->name,
-                                                    dp(kNameWidth), kMostNameLines);
+    // The name takes as many lines as it needs.
+    const auto name = VLTTextField::addTo(
+        *this, densityStyle("qualifierName").text(qualifier_->name),
+        {.autoSize = AutoSize::Center, .width = dp(kNameWidth), .multiline = true, .wordWrap = true});
     name->setY(dp(kNameY));
-    addChild(name);
 
     fillRect({0, 0, dp(kNameWidth), name->bottom()}, Qt::transparent);
     setTouchChildren(false);

@@ -7,13 +7,12 @@ namespace korvessa {
 
 class Bitmap;
 
-/// A qualifier's round thumb with the name below it. A tap raises a bubbling request for the athlete's page.
+/// A qualifier's round thumb with the whole name below it, as high as the name's lines make it. A tap raises
+/// a bubbling request for the athlete's page.
 class QualifierItem : public Sprite {
 public:
     // In dp.
     static constexpr double kThumbSide = 114;
-    /// With room for the longest name, so that what lies below need not move from page to page.
-    static constexpr double kHeight = 170;
 
     explicit QualifierItem(std::shared_ptr<const QualifierVO> qualifier);
 

@@ -34,7 +34,7 @@ int margin()
 
 } // namespace
 
-QualifiersComponent::QualifiersComponent(const Collection<QualifierVO>& qualifiers)
+QualifiersComponent::QualifiersComponent(const Collection<QualifierVO>& qualifiers, int /*width*/)
 {
     for (const QualifierVO& qualifier : qualifiers.items()) {
         qualifiers_ << std::make_shared<QualifierVO>(qualifier);
@@ -93,6 +93,7 @@ std::shared_ptr<Sprite> QualifiersComponent::addArrow(Direction direction)
     arrow->setRotation(direction == Direction::Left ? 0 : kHalfTurn);
     arrow->setScale(ScreenUtils::dpiScale());
     arrow->setY(holder_->y() + dp(QualifierItem::kThumbSide) / 2);
+    arrow->setVisible(false);
     own(onTap(*arrow, [this, direction] { move(direction); }));
     return arrow;
 }
@@ -100,30 +101,31 @@ std::shared_ptr<Sprite> QualifiersComponent::addArrow(Direction direction)
 void QualifiersComponent::resizeTo(int width, double)
 {
     const bool isTablet = ScreenUtils::isTablet();
-    viewAllButton_->setX(width - viewAllButton_->width() -
-                         (holder_ && !isTablet ? 2 * margin() : dp(kViewAllInset)));
-    if (holder_) {
-        layOutCarousel(width);
-    } else {
+    if (!holder_) {
         scheduleButton_->scaleToWidth(isTablet ? width / 2.0 : width - 2 * margin());
+        viewAllButton_->setX(width - viewAllButton_->width() - dp(kViewAllInset));
+        return;
     }
-}
 
-void QualifiersComponent::layOutCarousel(int width)
-{
-    const bool isTablet = ScreenUtils::isTablet();
     visibleCount_ = isTablet ? std::max(qRound(width * kThumbsShare / dp(kItemWidth)), 1) : 1;
-    if (qualifiers_.size() < visibleCount_) {
-        leftIndex_ = 0;
-    }
-
-    const int innerWidth = width - 2 * margin();
-    const double arrowInset = isTablet ? 0 : dp(kPhoneArrowInset);
+    // Shown when the list is longer than a page, unless a phone is at its last item already.
+    rightArrow_->setVisible(canMove(Direction::Right));
     holder_->resizeTo(width);
-    holder_->setX(((isTablet ? innerWidth : width) - visibleCount_ * dp(kItemWidth)) / 2);
-    leftArrow_->setX(arrowInset);
-    rightArrow_->setX(innerWidth - arrowInset);
+    const double pageWidth = visibleCount_ * dp(kItemWidth);
+    if (!isTablet) {
+        // A phone keeps the item that it shows, its arrows and its thumbs as they are.
+        holder_->setX((width - pageWidth) / 2);
+        leftArrow_->setX(dp(kPhoneArrowInset));
+        rightArrow_->setX(width - 2 * margin() - dp(kPhoneArrowInset));
+        viewAllButton_->setX(width - viewAllButton_->width() - 2 * margin());
+        return;
+    }
+    leftIndex_ = std::max(leftIndex_, 0);
+    holder_->setX((width - 2 * margin() - pageWidth) / 2);
     holder_->addChildrenToHolder(page(), QualifiersHolder::Row::Current);
+    rightArrow_->setX(width - 2 * margin());
+    leftArrow_->setX(0);
+    viewAllButton_->setX(width - viewAllButton_->width() - dp(kViewAllInset));
 }
 
 bool QualifiersComponent::canMove(Direction direction) const

@@ -12,9 +12,11 @@ namespace korvessa {
 /// Its page requests bubble. It turns on swipe gestures when it comes on to the stage.
 class QualifiersComponent : public Sprite, public IFluidWidth {
 public:
-    explicit QualifiersComponent(const Collection<QualifierVO>& qualifiers);
+    /// `width` is the host's at this moment; the layout waits for `resizeTo`.
+    QualifiersComponent(const Collection<QualifierVO>& qualifiers, int width);
 
-    /// `width` is the host's whole width; the carousel allows for the margin at which it is placed.
+    /// `width` is the host's whole width; the carousel allows for the margin at which it is placed. A tablet
+    /// builds the page shown anew for the width; a phone keeps its one item, its arrows and its thumbs.
     void resizeTo(int width, double height = 0) override;
 
 private:
@@ -22,16 +24,18 @@ private:
 
     void addCarousel(double y);
     std::shared_ptr<Sprite> addArrow(Direction direction);
-    void layOutCarousel(int width);
 
     void move(Direction direction);
     bool canMove(Direction direction) const;
     void showArrows();
     void enableArrows(bool areEnabled);
-    /// The items of the page shown, in a list made anew for every page build.
+    /// The items of the page shown, in a list made anew for every page build: all of them when they are
+    /// fewer than a page holds.
     QualifiersHolder::Page page() const
     {
-        return QualifiersHolder::Page(qualifiers_.mid(leftIndex_, visibleCount_), "qualifierspage");
+        return QualifiersHolder::Page(
+            qualifiers_.size() < visibleCount_ ? qualifiers_ : qualifiers_.mid(leftIndex_, visibleCount_),
+            "qualifierspage");
     }
 
     QList<std::shared_ptr<QualifierVO>> qualifiers_;

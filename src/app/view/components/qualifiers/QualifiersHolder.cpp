@@ -17,7 +17,7 @@ constexpr Duration kSlideTime = 500ms;
 
 } // namespace
 
-QualifiersHolder::QualifiersHolder() : Sprite(QSizeF(1, dp(QualifierItem::kHeight)), Qt::transparent)
+QualifiersHolder::QualifiersHolder()
 {
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { removedFromStage(); });
 }
