@@ -62,14 +62,15 @@ void AthleteListingPageView::didEnter()
     const auto request = [this](PageRequest page) {
         dispatch(NavigationEvent::requestPage(std::move(page)));
     };
-    whileShown(onTap(*searchButton_, [request] {
+    // Both buttons act as the finger lifts, and show no pressed look.
+    whileShown(searchButton_->on(PointerEvent::RELEASE, [request] {
         request({.state = ATHLETE_SEARCH,
                  .transition = PUSH,
                  .data = PageData::of(sportsToSearch()),
                  .hasPreloader = false});
     }));
-    whileShown(
-        onTap(*calendarButton_, [request] { request({.state = EVENTS_SCHEDULE, .transition = PUSH}); }));
+    whileShown(calendarButton_->on(PointerEvent::CLICK,
+                                   [request] { request({.state = EVENTS_SCHEDULE, .transition = PUSH}); }));
     whileShown(onTap(bar().backButton(), [request] { request({.transition = REPLACE_POP}); }));
 }
 

@@ -34,6 +34,7 @@ private:
     std::shared_ptr<TextField> sportHeader_;
     std::shared_ptr<AthleteFilterSportDropdownButton> opener_;
     std::shared_ptr<SportsDropdown> dropdown_;
+    QString shownSportId_; ///< the sport on the drop-down button; empty for all sports
     std::shared_ptr<TextField> optionsHeader_;
     std::shared_ptr<Sprite> options_;
     std::shared_ptr<AthleteFilterButton> qualified_;

@@ -5,7 +5,6 @@
 #include "app/view/components/listings/SportsListingFilterButton.h"
 #include "app/view/components/listings/template/AbstractListingCollectionView.h"
 #include "app/view/components/subnav/SubNavigationView.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
 
 namespace korvessa {
@@ -62,8 +61,9 @@ void GamesListingPageView::willEnter()
 
 void GamesListingPageView::didEnter()
 {
-    whileShown(onTap(*leftArrow_, [this] { grid().prevPage(); }));
-    whileShown(onTap(*rightArrow_, [this] { grid().nextPage(); }));
+    // The arrows turn as the finger lifts, and show no pressed look.
+    whileShown(leftArrow_->on(PointerEvent::RELEASE, [this] { grid().prevPage(); }));
+    whileShown(rightArrow_->on(PointerEvent::RELEASE, [this] { grid().nextPage(); }));
     for (const auto& button : {solara_, parasolara_}) {
         whileShown(button->on(PointerEvent::CLICK, [this, isParasolara = button == parasolara_] {
             chooseGames(isParasolara);

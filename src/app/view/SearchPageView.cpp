@@ -2,7 +2,6 @@
 
 #include "app/fonts/VLTTextField.h"
 #include "app/util/NativeText.h"
-#include "app/util/Palette.h"
 #include "app/view/components/AlertButton.h"
 #include "app/view/components/BackButton.h"
 #include "app/view/components/search/SearchInputField.h"
@@ -23,8 +22,7 @@ constexpr double kFrozenLift = 1;
 } // namespace
 
 SearchPageView::SearchPageView(const QString& header)
-    : SnapshotPageView(Palette::kNavy),
-      backdrop_(wrapper().add<Artwork>("LandingDefaultBg")),
+    : backdrop_(wrapper().add<Artwork>("LandingDefaultBg")),
       backButton_(wrapper().add<BackButton>()),
       searchButton_(wrapper().add<AlertButton>("Search", AlertButton::Frame::Pressed)),
       header_(addHeader("athleteFilterSearchTitle", header)),

@@ -2,8 +2,10 @@
 #include "app/util/Palette.h"
 #include "app/view/components/listings/ArticleListingCollectionView.h"
 #include "app/view/components/listings/AthleteListingCollectionView.h"
+#include "app/view/components/listings/AthleteListingItemView.h"
 #include "app/view/components/listings/SportsListingCollectionView.h"
 #include "app/view/components/listings/SportsListingFilterButton.h"
+#include "app/view/components/listings/SportsListingItemView.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 
@@ -156,6 +158,40 @@ TEST(SportsFilterButton, SetsItsLabelLeftOfAndAboveTheMiddleOfItsFirstDrawing)
     }
 }
 
+TEST(GridTiles, TakeThePressOverTheirWholeAreaCaptionIncluded)
+{
+    ChromeDriver driver;
+    const auto entry = std::make_shared<ListingItemVO>(
+        ListingItemVO{.ngbTitle = "Rowing", .ngbID = "r", .athleteName = "Mira Velander", .ahtleteID = "m"});
+    const std::vector<std::shared_ptr<AbstractListingItemView>> tiles{
+        std::make_shared<SportsListingItemView>(entry), std::make_shared<AthleteListingItemView>(entry)};
+    for (const auto& tile : tiles) {
+        driver.root->addChild(tile);
+        std::vector<PageRequest> opened;
+        const Subscription heard = driver.root->on(NavigationEvent::REQUEST_PAGE,
+                                                   [&](const PageRequest& page) { opened.push_back(page); });
+        // The picture, the name and the foot of the caption.
+        for (const QPointF point : {QPointF(75, 75), QPointF(20, 170), QPointF(140, tile->height() - 2)}) {
+            SCOPED_TRACE(testing::Message() << point.x() << ", " << point.y());
+            driver.press(point);
+            EXPECT_EQ(tile->alpha(), 0.9);
+            driver.move(point + QPointF(0, 6));
+            EXPECT_EQ(tile->alpha(), 1);
+            driver.release(point);
+            EXPECT_TRUE(opened.empty()) << "a move of 6 pixels gives the press up";
+
+            driver.press(point);
+            driver.move(point + QPointF(5, -5));
+            driver.release(point + QPointF(5, -5));
+            EXPECT_EQ(tile->alpha(), 1);
+            ASSERT_EQ(opened.size(), 1U);
+            EXPECT_EQ(opened[0].data->item<QString>(0), tile == tiles[0] ? "r" : "m");
+            opened.clear();
+        }
+        tile->removeFromParent();
+    }
+}
+
 /// A tile as the article grid hands it out.
 std::shared_ptr<ArticleListingItemView> articleTile(const ListingItemVO& entry, int slot, QSizeF canvas)
 {
@@ -275,6 +311,17 @@ TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
 
         EXPECT_EQ(body(*tileOf("Gold", "A <b> & c")).plainText(), "A <b> & c");
         EXPECT_EQ(body(*tileOf(endless, story)).plainText(), "");
+    }
+}
+
+TEST(ArticleTile, ShowsItsHeadlineWithTheServicesMarkupAtWork)
+{
+    for (const auto& [device, landscape] : {std::pair{"phone", false}, {"tablet", false}, {"tablet", true}}) {
+        ChromeDriver driver(device, landscape);
+        const auto tile = articleTile(
+            {.articleTitle = "<i>Gold</i> &amp; glory for the &quot;Peaks&quot;", .articleText = "Rowed."}, 0,
+            QSizeF(1024, 700));
+        EXPECT_EQ(tile->headline().plainText(), "Gold & glory for the \"Peaks\"") << device << landscape;
     }
 }
 

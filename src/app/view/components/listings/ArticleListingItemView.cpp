@@ -177,7 +177,8 @@ double ArticleListingItemView::layOutLandscape()
 
 void ArticleListingItemView::setHeadline(const QString& style, double width, double y)
 {
-    VLTTextField::setText(*headline_, densityStyle(style).text(data().articleTitle));
+    // The service's own markup, as on the article page, so that a title reads the same on both.
+    VLTTextField::setText(*headline_, densityStyle(style).markup(data().articleTitle));
     headline_->setWidth(width);
     headline_->setY(y);
 }
