@@ -3,6 +3,7 @@
 #include "app/preloader/PreloaderView.h"
 #include "app/util/NativeText.h"
 #include "app/util/Palette.h"
+#include "app/view/MyTeamArvaniaPageView.h"
 #include "app/view/PageView.h"
 #include "app/view/components/listings/ListingPaginationChiplets.h"
 #include "app/view/components/listings/template/AbstractListingItemView.h"
@@ -438,6 +439,29 @@ TEST(Listings, AnySearchTextTravelsAsOneSegmentOrFindsNothing)
         ASSERT_EQ(app.state(), "APP_SEARCH");
         EXPECT_EQ(app.find<NativeText>()->text(), "");
     }
+}
+
+TEST(Listings, TheNewsListTheArticlesOfBothListsInTheOrderReceived)
+{
+    AppDriver app;
+    app.server().setFault("/dataservice/", DemoFault::status(500));
+    app.launch();
+    app.chooseFromMenu("LATEST NEWS");
+    ASSERT_EQ(app.find<AbstractListingItemView>(), nullptr);
+    const auto article = [](const char* title) {
+        return Article{.id = title, .text = "Rowed.", .title = title};
+    };
+    auto& page = dynamic_cast<MyTeamArvaniaPageView&>(app.page());
+    page.setRemoteData(*PageData::of(QList{article("A1"), article("A2")}, QList{article("B1")}));
+    page.setRemoteData(*PageData::of(QList{article("C1")}));
+    app.settle();
+    auto tiles = app.findAll<AbstractListingItemView>();
+    std::ranges::sort(tiles, {}, &AbstractListingItemView::positionIndex);
+    QStringList titles;
+    for (const AbstractListingItemView* tile : tiles) {
+        titles.append(tile->data().articleTitle);
+    }
+    EXPECT_THAT(titles, ElementsAre("A1", "A2", "B1", "C1"));
 }
 
 TEST(Listings, ThePageDotsShrinkToTheRoomBetweenTheArrows)

@@ -31,8 +31,9 @@ constexpr double kArrowsIntoCalendar = 15;
 } // namespace
 
 AthleteListingPageView::AthleteListingPageView()
-    : GamesListingPageView(std::make_shared<AthleteListingCollectionView>(),
-                           "2012 Team Arvania Qualified Athletes"),
+    : GamesListingPageView(
+          std::make_shared<AthleteListingCollectionView>(std::make_shared<ListingItemCollection>()),
+          "2012 Team Arvania Qualified Athletes"),
       dateText_(AthleteListingDateConverter::convert(Clock::now().date())),
       intro_(VLTTextField::create({}, TextFieldOptions::wrapped(dp(kPhoneIntroWidth)))),
       searchButton_(content().add<ForwardButton>()),
@@ -48,9 +49,14 @@ void AthleteListingPageView::setSearchButtonLabel(const QString& text)
     searchButton_->setLabel(text, kSearchButtonWidth);
 }
 
+void AthleteListingPageView::setData(PageDataPtr data)
+{
+    GamesListingPageView::setData(std::move(data));
+    filter_ = this->data().item<std::shared_ptr<AthleteFilterModel>>(1);
+}
+
 void AthleteListingPageView::build()
 {
-    filter_ = data().item<std::shared_ptr<AthleteFilterModel>>(1);
     bar().setBackButton(transitionType() == REPLACE);
 }
 

@@ -55,7 +55,8 @@ std::shared_ptr<AthleteFilterButton> AthleteSearchPageView::addOption(const QStr
                                                                       bool parasolara)
 {
     const double y = options_->height();
-    auto option = options_->add<AthleteFilterButton>(label);
+    auto option = options_->add<AthleteFilterButton>();
+    option->setLabel(label);
     option->setY(y);
     listen(*option, PointerEvent::CLICK, [this, qualified, parasolara] { choose(qualified, parasolara); });
     return option;
@@ -76,9 +77,8 @@ void AthleteSearchPageView::build()
         Phase::Capture);
 }
 
-void AthleteSearchPageView::setFilter(std::shared_ptr<AthleteFilterModel> filter)
+void AthleteSearchPageView::setFilter()
 {
-    filter_ = std::move(filter);
     choose(filter_->qualified, filter_->parasolara);
     onStageResize(); // so that the picture that slides in shows the mark
 }

@@ -15,8 +15,11 @@ class AthleteSearchPageView : public SearchPageView {
 public:
     AthleteSearchPageView();
 
-    /// Marks the option that stands for `filter`, which a search then writes.
-    void setFilter(std::shared_ptr<AthleteFilterModel> filter);
+    /// The filter that a search writes.
+    const std::shared_ptr<AthleteFilterModel>& filterModel() const { return filter_; }
+    void setFilterModel(std::shared_ptr<AthleteFilterModel> filter) { filter_ = std::move(filter); }
+    /// Marks the option that stands for the filter model, and draws the picture that slides in.
+    void setFilter();
 
 private:
     void build() override;

@@ -19,17 +19,24 @@ constexpr Duration kSwipeDelay = 1000ms;
 } // namespace
 
 MyTeamArvaniaPageView::MyTeamArvaniaPageView()
-    : MyTeamArvaniaPageView(std::make_shared<ArticleListingCollectionView>())
+    : MyTeamArvaniaPageView(
+          std::make_shared<ArticleListingCollectionView>(std::make_shared<ListingItemCollection>()))
 {
 }
 
 MyTeamArvaniaPageView::MyTeamArvaniaPageView(std::shared_ptr<ArticleListingCollectionView> articles)
     : ListingPageView(articles, "Latest News"),
-      articles_(std::move(articles)),
+      articleGrid_(std::move(articles)),
       backdrop_(std::make_shared<Artwork>("SubPageBackgroundGradiant"))
 {
     content().addChildAt(backdrop_, 0);
     listen(grid(), VLTEvent::HIDE_PRELOADER, [this] { isPreparingSlide_ = false; });
+}
+
+void MyTeamArvaniaPageView::setData(PageDataPtr data)
+{
+    ListingPageView::setData(std::move(data));
+    articles_.clear();
 }
 
 void MyTeamArvaniaPageView::build()
@@ -45,6 +52,8 @@ void MyTeamArvaniaPageView::layOut()
 {
     const double width = ScreenUtils::applicationWidth();
     const double viewHeight = bar().getViewportHeight();
+    // The tiles of every layout load their pictures at once.
+    articleGrid_->setIsFirstLoad(true);
     if (ScreenUtils::isTablet()) {
         placeGrid({width, viewHeight - kDotsBand}, 0);
         placeDotsAndScroller(viewHeight - (kDotsBand - ListingPaginationChiplets::dotSize() / 2) / 2);
@@ -59,10 +68,16 @@ double MyTeamArvaniaPageView::dotsMargin() const
     return dp(kDotsMargin);
 }
 
+void MyTeamArvaniaPageView::addListeners()
+{
+    if (Stage* stage = this->stage()) {
+        stage->pointer().setInputMode(InputMode::Gestures);
+        whileShown(stage->on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); }));
+    }
+}
+
 void MyTeamArvaniaPageView::didEnter()
 {
-    stage()->pointer().setInputMode(InputMode::Gestures);
-    whileShown(stage()->on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); }));
     whileShown(onTap(bar().backButton(), [this] { goBack(); }));
     dispatch(NavigationEvent(NavigationEvent::REQUEST_PAGE_DATA, {.data = PageData::of()}));
 }
@@ -70,7 +85,8 @@ void MyTeamArvaniaPageView::didEnter()
 void MyTeamArvaniaPageView::destroy()
 {
     ListingPageView::destroy();
-    articles_->destroy();
+    articleGrid_->destroy();
+    articles_.clear();
 }
 
 void MyTeamArvaniaPageView::willLeave()
@@ -83,8 +99,12 @@ void MyTeamArvaniaPageView::willLeave()
 
 void MyTeamArvaniaPageView::setRemoteData(const PageData& remote)
 {
+    // The latest news come as [latest, a second list that is always missing], results as [results].
+    for (const std::size_t list : {0, 1}) {
+        articles_.append(remote.item<QList<Article>>(list));
+    }
     grid().data().clearCollection();
-    for (const Article& article : remote.item<QList<Article>>(0)) {
+    for (const Article& article : articles_) {
         grid().data().addItem({.imageURL = article.image600x375,
                                .articleTitle = article.title,
                                .articleID = article.id,

@@ -48,11 +48,6 @@ constexpr int kAnyLines = std::numeric_limits<int>::max();
 constexpr QColor kMosaicTop = rgb(0xDCDCDC);
 constexpr QColor kDivider = rgb(0x9C9C9D);
 
-double margin()
-{
-    return std::floor(dp(kMargin));
-}
-
 QSize pictureSize(QSizeF fullSize)
 {
     return (fullSize * ScreenUtils::resizeRatioFor()).toSize();
@@ -65,7 +60,15 @@ QString postedOn(const QDateTime& published)
 
 } // namespace
 
-ArticleListingItemView::ArticleListingItemView() : bmp_(add<Bitmap>()) {}
+ArticleListingItemView::ArticleListingItemView(ListingItemPtr row) : bmp_(add<Bitmap>())
+{
+    setData(std::move(row));
+}
+
+double ArticleListingItemView::margin()
+{
+    return std::floor(dp(kMargin));
+}
 
 void ArticleListingItemView::initUI()
 {

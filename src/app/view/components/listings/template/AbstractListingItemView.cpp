@@ -1,5 +1,6 @@
 #include "app/view/components/listings/template/AbstractListingItemView.h"
 
+#include "app/util/ScreenUtils.h"
 #include "platform/controls/Tap.h"
 
 namespace korvessa {
@@ -11,7 +12,7 @@ AbstractListingItemView::AbstractListingItemView(ListingItemPtr data, double pre
     own(tapToOpen(pressedAlpha));
 }
 
-AbstractListingItemView::AbstractListingItemView()
+AbstractListingItemView::AbstractListingItemView() : dpiScale_(ScreenUtils::dpiScale())
 {
     setCacheAsBitmap(true);
     setTouchChildren(false);

@@ -14,6 +14,9 @@ public:
     const ListingItemVO& data() const { return *data_; }
     void setData(ListingItemPtr data) { data_ = std::move(data); }
 
+    /// The screen's density factor, as read when the tile was made.
+    double dpiScale() const { return dpiScale_; }
+
     /// The tile's place on its page, counted from 0.
     int positionIndex() const { return positionIndex_; }
     void setPositionIndex(int index) { positionIndex_ = index; }
@@ -45,6 +48,7 @@ protected:
 
 private:
     ListingItemPtr data_;
+    double dpiScale_;
     int positionIndex_ = 0;
     double containerWidth_ = 0;
     double containerHeight_ = 0;
