@@ -325,7 +325,7 @@ TEST(Listings, PagingAndSearchButtonsActOnTheReleaseAndShowNoPressedLook)
     }
 }
 
-TEST(Listings, TheSearchPagesTakeNoSharedScrollerAndAreWhiteBelowTheirBackdrop)
+TEST(Listings, TheSearchPagesTakeNoSharedScrollerAndTheirBackdropCoversTheScreen)
 {
     for (const auto& [device, landscape] : {std::pair{"phone", false}, {"tablet", false}, {"tablet", true}}) {
         for (const ApplicationStates state : {APP_SEARCH, ATHLETE_SEARCH}) {
@@ -334,11 +334,11 @@ TEST(Listings, TheSearchPagesTakeNoSharedScrollerAndAreWhiteBelowTheirBackdrop)
             app.launch();
             app.open({.state = state});
             EXPECT_EQ(app.page().mainScroller(), nullptr);
-            // The backdrop is as high as the screen is wide, so only a screen held upright shows what lies
-            // below it.
+            // Held upright, the screen is taller than the square backdrop, whose navy foot then reaches the
+            // bottom, where the options of a phone lie.
             const QImage shown = app.screenshot();
             if (!landscape) {
-                EXPECT_EQ(shown.pixelColor(4, shown.height() - 3), QColor(Qt::white));
+                EXPECT_EQ(shown.pixelColor(4, shown.height() - 3), QColor(Palette::kNavy));
             }
         }
     }
