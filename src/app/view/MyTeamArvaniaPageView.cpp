@@ -26,7 +26,7 @@ MyTeamArvaniaPageView::MyTeamArvaniaPageView()
 
 MyTeamArvaniaPageView::MyTeamArvaniaPageView(std::shared_ptr<ArticleListingCollectionView> articles)
     : ListingPageView(articles, "Latest News"),
-      articleGrid_(std::move(articles)),
+      articles_(std::move(articles)),
       backdrop_(std::make_shared<Artwork>("SubPageBackgroundGradiant"))
 {
     content().addChildAt(backdrop_, 0);
@@ -36,7 +36,7 @@ MyTeamArvaniaPageView::MyTeamArvaniaPageView(std::shared_ptr<ArticleListingColle
 void MyTeamArvaniaPageView::setData(PageDataPtr data)
 {
     ListingPageView::setData(std::move(data));
-    articles_.clear();
+    articleList_.clear();
 }
 
 void MyTeamArvaniaPageView::build()
@@ -53,7 +53,7 @@ void MyTeamArvaniaPageView::layOut()
     const double width = ScreenUtils::applicationWidth();
     const double viewHeight = bar().getViewportHeight();
     // The tiles of every layout load their pictures at once.
-    articleGrid_->setIsFirstLoad(true);
+    articles_->setIsFirstLoad(true);
     if (ScreenUtils::isTablet()) {
         placeGrid({width, viewHeight - kDotsBand}, 0);
         placeDotsAndScroller(viewHeight - (kDotsBand - ListingPaginationChiplets::dotSize() / 2) / 2);
@@ -85,8 +85,8 @@ void MyTeamArvaniaPageView::didEnter()
 void MyTeamArvaniaPageView::destroy()
 {
     ListingPageView::destroy();
-    articleGrid_->destroy();
-    articles_.clear();
+    articles_->destroy();
+    articleList_.clear();
 }
 
 void MyTeamArvaniaPageView::willLeave()
@@ -101,10 +101,10 @@ void MyTeamArvaniaPageView::setRemoteData(const PageData& remote)
 {
     // The latest news come as [latest, a second list that is always missing], results as [results].
     for (const std::size_t list : {0, 1}) {
-        articles_.append(remote.item<QList<Article>>(list));
+        articleList_.append(remote.item<QList<Article>>(list));
     }
     grid().data().clearCollection();
-    for (const Article& article : articles_) {
+    for (const Article& article : articleList_) {
         grid().data().addItem({.imageURL = article.image600x375,
                                .articleTitle = article.title,
                                .articleID = article.id,

@@ -33,8 +33,8 @@ private:
 
     void onSwipe(int offset);
 
-    std::shared_ptr<ArticleListingCollectionView> articleGrid_;
-    QList<Article> articles_; ///< in the order received
+    std::shared_ptr<ArticleListingCollectionView> articles_;
+    QList<Article> articleList_; ///< in the order received
     DisplayObjectPtr backdrop_;
     bool isPreparingSlide_ = false; ///< a swipe has put the preloader up, and its slide has not started
 };
