@@ -20,6 +20,17 @@ private:
     void search();
 };
 
-using AppSearchPageViewMediator = PageMediator<AppSearchPageView>;
+class AppSearchPageViewMediator : public PageMediator<AppSearchPageView> {
+public:
+    using PageMediator::PageMediator;
+
+private:
+    /// At its removal the page is destroyed, which off the stage ends nothing more, and then hands over.
+    void onRemove() override
+    {
+        view().destroy();
+        PageMediator::onRemove();
+    }
+};
 
 } // namespace korvessa
