@@ -172,6 +172,42 @@ TEST(SportsFilterButton, SetsItsLabelLeftOfAndAboveTheMiddleOfItsFirstDrawing)
     }
 }
 
+TEST(GridTiles, TakeThePressOverTheirWholeAreaCaptionIncluded)
+{
+    ChromeDriver driver;
+    const auto entry = std::make_shared<ListingItemVO>(
+        ListingItemVO{.ngbTitle = "Rowing", .ngbID = "r", .athleteName = "Mira Velander", .ahtleteID = "m"});
+    const std::vector<std::shared_ptr<AbstractListingItemView>> tiles{
+        std::make_shared<SportsListingItemView>(entry), std::make_shared<AthleteListingItemView>(entry)};
+    for (const auto& tile : tiles) {
+        driver.root->addChild(tile);
+        std::vector<PageRequest> opened;
+        // Heard on the way down: the sports' requests do not bubble.
+        const Subscription heard = driver.root->on(
+            NavigationEvent::REQUEST_PAGE, [&](const PageRequest& page) { opened.push_back(page); },
+            Phase::Capture);
+        // The picture, the name and the foot of the caption.
+        for (const QPointF point : {QPointF(75, 75), QPointF(20, 170), QPointF(140, tile->height() - 2)}) {
+            SCOPED_TRACE(testing::Message() << point.x() << ", " << point.y());
+            driver.press(point);
+            EXPECT_EQ(tile->alpha(), 0.9);
+            driver.move(point + QPointF(0, 6));
+            EXPECT_EQ(tile->alpha(), 1);
+            driver.release(point);
+            EXPECT_TRUE(opened.empty()) << "a move of 6 pixels gives the press up";
+
+            driver.press(point);
+            driver.move(point + QPointF(5, -5));
+            driver.release(point + QPointF(5, -5));
+            EXPECT_EQ(tile->alpha(), 1);
+            ASSERT_EQ(opened.size(), 1U);
+            EXPECT_EQ(opened[0].data->item<QString>(0), tile == tiles[0] ? "r" : "m");
+            opened.clear();
+        }
+        tile->removeFromParent();
+    }
+}
+
 TEST(AthleteOption, ShowsItsLabelFromItsNextMarkOn)
 {
     ChromeDriver driver;

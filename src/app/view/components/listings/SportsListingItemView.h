@@ -14,6 +14,8 @@ public:
 
 private:
     PageRequest detailsRequest() const override;
+    /// The page's mediator hears the request on its way down.
+    Bubbles detailsRequestBubbles() const override { return Bubbles::No; }
 };
 
 } // namespace korvessa

@@ -21,8 +21,9 @@ AbstractListingItemView::AbstractListingItemView() : dpiScale_(ScreenUtils::dpiS
 
 Subscription AbstractListingItemView::tapToOpen(double pressedAlpha)
 {
-    return onTap(*this, [this] { dispatch(NavigationEvent::requestPage(detailsRequest(), Bubbles::Yes)); },
-                 {.pressedAlpha = pressedAlpha, .watch = TapPolicy::Watch::BothAxes});
+    return onTap(
+        *this, [this] { dispatch(NavigationEvent::requestPage(detailsRequest(), detailsRequestBubbles())); },
+        {.pressedAlpha = pressedAlpha, .watch = TapPolicy::Watch::BothAxes});
 }
 
 } // namespace korvessa

@@ -7,7 +7,7 @@
 namespace korvessa {
 
 /// A tile of a listing. It lives until its grid is next filled, and is kept as one bitmap.
-/// A tap on it raises a bubbling request for its entry's details page.
+/// A tap on it raises a request for its entry's details page, which bubbles unless the tile says otherwise.
 class AbstractListingItemView : public Sprite {
 public:
     /// The entry shown. A tile that is handed out again is given another; a tile without one shows nothing.
@@ -39,6 +39,8 @@ protected:
     AbstractListingItemView();
 
     virtual PageRequest detailsRequest() const = 0;
+    /// Whether the request for the details page bubbles up from the tile.
+    virtual Bubbles detailsRequestBubbles() const { return Bubbles::Yes; }
     [[nodiscard]] Subscription tapToOpen(double pressedAlpha);
 
     ListingItemVO& entry() { return *data_; }
