@@ -3,6 +3,8 @@
 #include "app/preloader/PreloaderView.h"
 #include "app/util/NativeText.h"
 #include "app/util/Palette.h"
+#include "app/view/MyTeamArvaniaPageView.h"
+#include "app/view/PageView.h"
 #include "app/view/components/listings/ListingPaginationChiplets.h"
 #include "app/view/components/listings/template/AbstractListingItemView.h"
 #include "app/view/components/search/AthleteFilterButton.h"
@@ -232,8 +234,13 @@ TEST(Listings, AnAthleteSearchNarrowsTheListing)
     EXPECT_TRUE(app.shows("Aerials")) << "the button shows the row";
     app.tap("2012 Solara Qualified Athletes");
     app.go("Search");
-    EXPECT_EQ(filter.ngbID, "") << "but a tap on the row that starts selected picks nothing";
+    EXPECT_EQ(filter.ngbID, "aerials") << "also for the row that starts selected";
     EXPECT_EQ(filter.athleteName, "");
+    EXPECT_THAT(app.listed(&ListingItemVO::athleteName), IsEmpty());
+    app.go("Find an Athlete");
+    EXPECT_TRUE(app.shows("All Sports")) << "every visit starts with all sports";
+    app.go("Search");
+    EXPECT_EQ(filter.ngbID, "");
 
     // Nobody found leaves the dots and the remembered page as they were.
     app.tap("nextPage");
@@ -270,6 +277,71 @@ TEST(Listings, TheAthleteSearchLeadsBackAfterAMenuChoice)
     app.go("Search");
     ASSERT_EQ(app.state(), "ATHLETES_LISTING");
     EXPECT_THAT(app.listed(&ListingItemVO::ngbTitle), testing::AllOf(Contains("Boxing"), Each("Boxing")));
+}
+
+/// How opaque the object shows, with the alpha of everything that holds it.
+double shownAlpha(const DisplayObject& object)
+{
+    return object.alpha() * (object.parent() ? shownAlpha(*object.parent()) : 1);
+}
+
+TEST(Listings, PagingAndSearchButtonsActOnTheReleaseAndShowNoPressedLook)
+{
+    struct Case {
+        const char* fromMenu; ///< empty: the control is on the page that the case before led to
+        const char* control;
+        const char* leadsTo;
+        int page; ///< of the listing that it leads to; 0 for another page
+    };
+    ListingDriver app;
+    for (const auto& [fromMenu, control, leadsTo, page] :
+         {Case{"SPORTS", "nextPage", "SPORTS_LISTING", 2},
+          {"2012 TEAM ARVANIA", "nextPage", "ATHLETES_LISTING", 2},
+          {"", "previousPage", "ATHLETES_LISTING", 1},
+          {"", "Find an Athlete", "ATHLETE_SEARCH", 0},
+          {"", "BACK", "ATHLETES_LISTING", 1},
+          {"", "Find an Athlete", "ATHLETE_SEARCH", 0},
+          {"", "Search", "ATHLETES_LISTING", 1},
+          {"", "View Event Schedule", "EVENTS_SCHEDULE", 0}}) {
+        SCOPED_TRACE(control);
+        if (*fromMenu != 0) {
+            app.chooseFromMenu(fromMenu);
+        }
+        const QString state = app.state();
+        const DisplayObject* pressed = app.find(control);
+        ASSERT_NE(pressed, nullptr);
+        const QPointF point = app.inView(*pressed).center();
+        app.press(point);
+        app.wait(kPageTurn);
+        EXPECT_EQ(shownAlpha(*pressed), 1);
+        EXPECT_EQ(app.state(), state) << "nothing happens before the release";
+
+        app.release(point);
+        app.settle();
+        EXPECT_EQ(app.state(), leadsTo);
+        if (page != 0) {
+            EXPECT_EQ(app.restingPage(), page);
+        }
+    }
+}
+
+TEST(Listings, TheSearchPagesTakeNoSharedScrollerAndTheirBackdropCoversTheScreen)
+{
+    for (const auto& [device, landscape] : {std::pair{"phone", false}, {"tablet", false}, {"tablet", true}}) {
+        for (const ApplicationStates state : {APP_SEARCH, ATHLETE_SEARCH}) {
+            SCOPED_TRACE(testing::Message() << device << landscape << qPrintable(nameOf(state)));
+            AppDriver app(device, landscape);
+            app.launch();
+            app.open({.state = state});
+            EXPECT_EQ(app.page().mainScroller(), nullptr);
+            // Held upright, the screen is taller than the square backdrop, whose navy foot then reaches the
+            // bottom, where the options of a phone lie.
+            const QImage shown = app.screenshot();
+            if (!landscape) {
+                EXPECT_EQ(shown.pixelColor(4, shown.height() - 3), QColor(Palette::kNavy));
+            }
+        }
+    }
 }
 
 TEST(Listings, TheSearchBoxGivesWayToTheOpenMenu)
@@ -367,6 +439,29 @@ TEST(Listings, AnySearchTextTravelsAsOneSegmentOrFindsNothing)
         ASSERT_EQ(app.state(), "APP_SEARCH");
         EXPECT_EQ(app.find<NativeText>()->text(), "");
     }
+}
+
+TEST(Listings, TheNewsListTheArticlesOfBothListsInTheOrderReceived)
+{
+    AppDriver app;
+    app.server().setFault("/dataservice/", DemoFault::status(500));
+    app.launch();
+    app.chooseFromMenu("LATEST NEWS");
+    ASSERT_EQ(app.find<AbstractListingItemView>(), nullptr);
+    const auto article = [](const char* title) {
+        return Article{.id = title, .text = "Rowed.", .title = title};
+    };
+    auto& page = dynamic_cast<MyTeamArvaniaPageView&>(app.page());
+    page.setRemoteData(*PageData::of(QList{article("A1"), article("A2")}, QList{article("B1")}));
+    page.setRemoteData(*PageData::of(QList{article("C1")}));
+    app.settle();
+    auto tiles = app.findAll<AbstractListingItemView>();
+    std::ranges::sort(tiles, {}, &AbstractListingItemView::positionIndex);
+    QStringList titles;
+    for (const AbstractListingItemView* tile : tiles) {
+        titles.append(tile->data().articleTitle);
+    }
+    EXPECT_THAT(titles, ElementsAre("A1", "A2", "B1", "C1"));
 }
 
 TEST(Listings, ThePageDotsShrinkToTheRoomBetweenTheArrows)

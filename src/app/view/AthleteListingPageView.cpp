@@ -31,8 +31,9 @@ constexpr double kArrowsIntoCalendar = 15;
 } // namespace
 
 AthleteListingPageView::AthleteListingPageView()
-    : GamesListingPageView(std::make_shared<AthleteListingCollectionView>(),
-                           "2012 Team Arvania Qualified Athletes"),
+    : GamesListingPageView(
+          std::make_shared<AthleteListingCollectionView>(std::make_shared<ListingItemCollection>()),
+          "2012 Team Arvania Qualified Athletes"),
       dateText_(AthleteListingDateConverter::convert(Clock::now().date())),
       intro_(VLTTextField::create({}, TextFieldOptions::wrapped(dp(kPhoneIntroWidth)))),
       searchButton_(content().add<ForwardButton>()),
@@ -48,9 +49,14 @@ void AthleteListingPageView::setSearchButtonLabel(const QString& text)
     searchButton_->setLabel(text, kSearchButtonWidth);
 }
 
+void AthleteListingPageView::setData(PageDataPtr data)
+{
+    GamesListingPageView::setData(std::move(data));
+    filter_ = this->data().item<std::shared_ptr<AthleteFilterModel>>(1);
+}
+
 void AthleteListingPageView::build()
 {
-    filter_ = data().item<std::shared_ptr<AthleteFilterModel>>(1);
     bar().setBackButton(transitionType() == REPLACE);
 }
 
@@ -62,14 +68,15 @@ void AthleteListingPageView::didEnter()
     const auto request = [this](PageRequest page) {
         dispatch(NavigationEvent::requestPage(std::move(page)));
     };
-    whileShown(onTap(*searchButton_, [request] {
+    // Both buttons act as the finger lifts, and show no pressed look.
+    whileShown(searchButton_->on(PointerEvent::RELEASE, [request] {
         request({.state = ATHLETE_SEARCH,
                  .transition = PUSH,
                  .data = PageData::of(sportsToSearch()),
                  .hasPreloader = false});
     }));
-    whileShown(
-        onTap(*calendarButton_, [request] { request({.state = EVENTS_SCHEDULE, .transition = PUSH}); }));
+    whileShown(calendarButton_->on(PointerEvent::CLICK,
+                                   [request] { request({.state = EVENTS_SCHEDULE, .transition = PUSH}); }));
     whileShown(onTap(bar().backButton(), [request] { request({.transition = REPLACE_POP}); }));
 }
 

@@ -20,6 +20,9 @@ class AthleteListingPageView : public GamesListingPageView {
 public:
     AthleteListingPageView();
 
+    /// Item 0 is every stored athlete, and item 1 the athlete filter, which the page keeps.
+    void setData(PageDataPtr data) override;
+
     /// Writes `text` on the button that opens the athlete search, which keeps its width.
     void setSearchButtonLabel(const QString& text);
 

@@ -7,7 +7,6 @@
 #include "app/view/components/search/SearchForm.h"
 #include "app/view/components/search/SportsDropdown.h"
 #include "content/vo/NGB.h"
-#include "platform/controls/Tap.h"
 #include "platform/text/TextField.h"
 
 namespace korvessa {
@@ -42,20 +41,22 @@ AthleteSearchPageView::AthleteSearchPageView()
 {
     opener_->setLabel(SportsDropdown::kAllSports);
     listen(*opener_, PointerEvent::CLICK, [this] { dropdown_->toggleIn(wrapper()); });
-    own(onTap(backButton(), [this] { returnToListing(); }));
-    own(onTap(searchButton(), [this] {
+    // Both buttons act as the finger lifts, and show no pressed look.
+    listen(backButton(), PointerEvent::RELEASE, [this] { returnToListing(); });
+    listen(searchButton(), PointerEvent::RELEASE, [this] {
         *filter_ = draft_;
-        filter_->ngbID = dropdown_->selectedItem() ? dropdown_->selectedItem()->id : QString();
+        filter_->ngbID = shownSportId_;
         filter_->athleteName = searchText();
         returnToListing();
-    }));
+    });
 }
 
 std::shared_ptr<AthleteFilterButton> AthleteSearchPageView::addOption(const QString& label, bool qualified,
                                                                       bool parasolara)
 {
     const double y = options_->height();
-    auto option = options_->add<AthleteFilterButton>(label);
+    auto option = options_->add<AthleteFilterButton>();
+    option->setLabel(label);
     option->setY(y);
     listen(*option, PointerEvent::CLICK, [this, qualified, parasolara] { choose(qualified, parasolara); });
     return option;
@@ -64,19 +65,20 @@ std::shared_ptr<AthleteFilterButton> AthleteSearchPageView::addOption(const QStr
 void AthleteSearchPageView::build()
 {
     dropdown_ = std::make_shared<SportsDropdown>(true, data().item<QList<NGB>>(0));
-    // The capture phase also brings a tap on the row that is selected, which the drop-down does not record.
+    // The capture phase also brings a tap on the row that is selected, which the drop-down does not record:
+    // the search takes the sport that the button shows, whichever row that came from.
     listen(
         *dropdown_, SportsDropdown::Pick::ITEM_CLICKED,
         [this](const SportsDropdown::Pick& pick) {
             opener_->setLabel(pick.data.label);
+            shownSportId_ = pick.data.id;
             dropdown_->removeFromParent();
         },
         Phase::Capture);
 }
 
-void AthleteSearchPageView::setFilter(std::shared_ptr<AthleteFilterModel> filter)
+void AthleteSearchPageView::setFilter()
 {
-    filter_ = std::move(filter);
     choose(filter_->qualified, filter_->parasolara);
     onStageResize(); // so that the picture that slides in shows the mark
 }

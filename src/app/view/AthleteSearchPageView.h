@@ -15,8 +15,11 @@ class AthleteSearchPageView : public SearchPageView {
 public:
     AthleteSearchPageView();
 
-    /// Marks the option that stands for `filter`, which a search then writes.
-    void setFilter(std::shared_ptr<AthleteFilterModel> filter);
+    /// The filter that a search writes.
+    const std::shared_ptr<AthleteFilterModel>& filterModel() const { return filter_; }
+    void setFilterModel(std::shared_ptr<AthleteFilterModel> filter) { filter_ = std::move(filter); }
+    /// Marks the option that stands for the filter model, and draws the picture that slides in.
+    void setFilter();
 
 private:
     void build() override;
@@ -34,6 +37,7 @@ private:
     std::shared_ptr<TextField> sportHeader_;
     std::shared_ptr<AthleteFilterSportDropdownButton> opener_;
     std::shared_ptr<SportsDropdown> dropdown_;
+    QString shownSportId_; ///< the sport on the drop-down button; empty for all sports
     std::shared_ptr<TextField> optionsHeader_;
     std::shared_ptr<Sprite> options_;
     std::shared_ptr<AthleteFilterButton> qualified_;

@@ -13,7 +13,8 @@ private:
     void onRegister() override
     {
         PageMediator::onRegister();
-        view().setFilter(injector().share<AthleteFilterModel>());
+        view().setFilterModel(injector().share<AthleteFilterModel>());
+        view().setFilter();
     }
 };
 

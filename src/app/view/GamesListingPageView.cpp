@@ -5,7 +5,6 @@
 #include "app/view/components/listings/SportsListingFilterButton.h"
 #include "app/view/components/listings/template/AbstractListingCollectionView.h"
 #include "app/view/components/subnav/SubNavigationView.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
 
 namespace korvessa {
@@ -42,8 +41,10 @@ std::shared_ptr<Sprite> addArrow(Sprite& parent, const QString& name, double dir
 GamesListingPageView::GamesListingPageView(std::shared_ptr<AbstractListingCollectionView> grid,
                                            const QString& title)
     : ListingPageView(std::move(grid), title),
-      solara_(wrapper().add<SportsListingFilterButton>(false)),
-      parasolara_(wrapper().add<SportsListingFilterButton>(true)),
+      solara_(
+          wrapper().add<SportsListingFilterButton>("Solara", false, SportsListingFilterButton::State::On)),
+      parasolara_(wrapper().add<SportsListingFilterButton>("Parasolara", true,
+                                                           SportsListingFilterButton::State::Off)),
       leftArrow_(addArrow(content(), "previousPage", 1)),
       rightArrow_(addArrow(content(), "nextPage", -1))
 {
@@ -62,11 +63,12 @@ void GamesListingPageView::willEnter()
 
 void GamesListingPageView::didEnter()
 {
-    whileShown(onTap(*leftArrow_, [this] { grid().prevPage(); }));
-    whileShown(onTap(*rightArrow_, [this] { grid().nextPage(); }));
+    // The arrows turn as the finger lifts, and show no pressed look.
+    whileShown(leftArrow_->on(PointerEvent::RELEASE, [this] { grid().prevPage(); }));
+    whileShown(rightArrow_->on(PointerEvent::RELEASE, [this] { grid().nextPage(); }));
     for (const auto& button : {solara_, parasolara_}) {
-        whileShown(button->on(PointerEvent::CLICK, [this, isParasolara = button == parasolara_] {
-            chooseGames(isParasolara);
+        whileShown(button->on(PointerEvent::CLICK, [this, &tapped = *button] {
+            chooseGames(tapped.isParasolara());
             refill();
             grid().onUpdate();
             centreDots();
@@ -76,15 +78,16 @@ void GamesListingPageView::didEnter()
 
 void GamesListingPageView::refill()
 {
-    solara_->setOn(!isParasolara());
-    parasolara_->setOn(isParasolara());
+    using enum SportsListingFilterButton::State;
+    solara_->setState(isParasolara() ? Off : On);
+    parasolara_->setState(isParasolara() ? On : Off);
     grid().data().clearCollection();
     fillList();
 }
 
 QString GamesListingPageView::gamesName() const
 {
-    return SportsListingFilterButton::filterName(isParasolara());
+    return (isParasolara() ? parasolara_ : solara_)->filterName();
 }
 
 double GamesListingPageView::dotsMargin() const

@@ -17,10 +17,14 @@ constexpr double kRoomBelowDots = 30; // dp
 } // namespace
 
 ListingPageView::ListingPageView(std::shared_ptr<AbstractListingCollectionView> grid, const QString& title)
-    : SnapshotPageView(Palette::kPage), bar_(wrapper().add<SubNavigationView>(title)), grid_(std::move(grid))
+    : SnapshotPageView(Palette::kPage),
+      bar_(wrapper().add<SubNavigationView>(title)),
+      paginationChiplets_(std::make_shared<ListingPaginationChiplets>()),
+      grid_(std::move(grid))
 {
     bar_->onStageResize();
-    content_->addChild(grid_->paginationChiplets());
+    content_->addChild(paginationChiplets_);
+    grid_->setPaginationChiplets(paginationChiplets_);
     content_->addChild(grid_);
 }
 
@@ -52,7 +56,7 @@ void ListingPageView::placeGrid(QSizeF canvas, double top)
 void ListingPageView::placeDotsAndScroller(double dotsY)
 {
     const double width = ScreenUtils::applicationWidth();
-    grid_->paginationChiplets()->setY(dotsY);
+    paginationChiplets_->setY(dotsY);
     centreDots();
     content_->clearGraphics();
     content_->fillRect({0, dotsY, width, dp(kRoomBelowDots)}, Qt::transparent);
@@ -66,7 +70,7 @@ void ListingPageView::placeDotsAndScroller(double dotsY)
 
 void ListingPageView::centreDots()
 {
-    grid_->paginationChiplets()->centreWithin(ScreenUtils::applicationWidth() - 2 * dotsMargin());
+    paginationChiplets_->centreWithin(ScreenUtils::applicationWidth() - 2 * dotsMargin());
 }
 
 void ListingPageView::turnPage(int offset)

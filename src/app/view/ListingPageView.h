@@ -11,6 +11,7 @@ class SubNavigationView;
 /// A page with a bar and, below it, a paged grid and its dots, which scroll on phones only.
 class ListingPageView : public SnapshotPageView {
 protected:
+    /// `grid` shows its own collection, which the page fills, with the page's dots.
     ListingPageView(std::shared_ptr<AbstractListingCollectionView> grid, const QString& title);
 
     void willEnter() override;
@@ -35,6 +36,7 @@ protected:
 private:
     std::shared_ptr<SubNavigationView> bar_;
     std::shared_ptr<Sprite> content_ = std::make_shared<Sprite>();
+    std::shared_ptr<ListingPaginationChiplets> paginationChiplets_;
     std::shared_ptr<AbstractListingCollectionView> grid_;
 };
 

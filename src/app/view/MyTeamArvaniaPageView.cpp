@@ -19,7 +19,8 @@ constexpr Duration kSwipeDelay = 1000ms;
 } // namespace
 
 MyTeamArvaniaPageView::MyTeamArvaniaPageView()
-    : MyTeamArvaniaPageView(std::make_shared<ArticleListingCollectionView>())
+    : MyTeamArvaniaPageView(
+          std::make_shared<ArticleListingCollectionView>(std::make_shared<ListingItemCollection>()))
 {
 }
 
@@ -30,6 +31,12 @@ MyTeamArvaniaPageView::MyTeamArvaniaPageView(std::shared_ptr<ArticleListingColle
 {
     content().addChildAt(backdrop_, 0);
     listen(grid(), VLTEvent::HIDE_PRELOADER, [this] { isPreparingSlide_ = false; });
+}
+
+void MyTeamArvaniaPageView::setData(PageDataPtr data)
+{
+    ListingPageView::setData(std::move(data));
+    articleList_.clear();
 }
 
 void MyTeamArvaniaPageView::build()
@@ -45,6 +52,8 @@ void MyTeamArvaniaPageView::layOut()
 {
     const double width = ScreenUtils::applicationWidth();
     const double viewHeight = bar().getViewportHeight();
+    // The tiles of every layout load their pictures at once.
+    articles_->setIsFirstLoad(true);
     if (ScreenUtils::isTablet()) {
         placeGrid({width, viewHeight - kDotsBand}, 0);
         placeDotsAndScroller(viewHeight - (kDotsBand - ListingPaginationChiplets::dotSize() / 2) / 2);
@@ -59,10 +68,16 @@ double MyTeamArvaniaPageView::dotsMargin() const
     return dp(kDotsMargin);
 }
 
+void MyTeamArvaniaPageView::addListeners()
+{
+    if (Stage* stage = this->stage()) {
+        stage->pointer().setInputMode(InputMode::Gestures);
+        whileShown(stage->on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); }));
+    }
+}
+
 void MyTeamArvaniaPageView::didEnter()
 {
-    stage()->pointer().setInputMode(InputMode::Gestures);
-    whileShown(stage()->on(SwipeEvent::SWIPE, [this](const SwipeEvent& swipe) { onSwipe(swipe.offsetX); }));
     whileShown(onTap(bar().backButton(), [this] { goBack(); }));
     dispatch(NavigationEvent(NavigationEvent::REQUEST_PAGE_DATA, {.data = PageData::of()}));
 }
@@ -71,6 +86,7 @@ void MyTeamArvaniaPageView::destroy()
 {
     ListingPageView::destroy();
     articles_->destroy();
+    articleList_.clear();
 }
 
 void MyTeamArvaniaPageView::willLeave()
@@ -83,8 +99,12 @@ void MyTeamArvaniaPageView::willLeave()
 
 void MyTeamArvaniaPageView::setRemoteData(const PageData& remote)
 {
+    // The latest news come as [latest, a second list that is always missing], results as [results].
+    for (const std::size_t list : {0, 1}) {
+        articleList_.append(remote.item<QList<Article>>(list));
+    }
     grid().data().clearCollection();
-    for (const Article& article : remote.item<QList<Article>>(0)) {
+    for (const Article& article : articleList_) {
         grid().data().addItem({.imageURL = article.image600x375,
                                .articleTitle = article.title,
                                .articleID = article.id,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/ListingPageView.h"
+#include "content/vo/Article.h"
 
 namespace korvessa {
 
@@ -11,11 +12,15 @@ class MyTeamArvaniaPageView : public ListingPageView {
 public:
     MyTeamArvaniaPageView();
 
-    /// Also lets go of the grid's tiles.
+    /// Starts with no articles.
+    void setData(PageDataPtr data) override;
+    /// Also lets go of the grid's tiles and of the articles.
     void destroy() override;
 
-    /// Lists the articles of item 0, and lets the preloader go.
+    /// Adds the articles of items 0 and 1, in that order, to those listed, and lets the preloader go.
     void setRemoteData(const PageData& remote);
+    /// A sideways swipe anywhere on the stage turns the page, until the page leaves.
+    void addListeners();
 
 private:
     explicit MyTeamArvaniaPageView(std::shared_ptr<ArticleListingCollectionView> articles);
@@ -29,6 +34,7 @@ private:
     void onSwipe(int offset);
 
     std::shared_ptr<ArticleListingCollectionView> articles_;
+    QList<Article> articleList_; ///< in the order received
     DisplayObjectPtr backdrop_;
     bool isPreparingSlide_ = false; ///< a swipe has put the preloader up, and its slide has not started
 };

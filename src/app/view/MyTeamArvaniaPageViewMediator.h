@@ -14,6 +14,7 @@ private:
     {
         PageMediator::onRegister();
         serveRemoteData(&MyTeamArvaniaPageView::setRemoteData);
+        view().addListeners();
     }
 };
 

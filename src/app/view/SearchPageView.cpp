@@ -23,8 +23,7 @@ constexpr double kFrozenLift = 1;
 } // namespace
 
 SearchPageView::SearchPageView(const QString& header)
-    : SnapshotPageView(Palette::kNavy),
-      backdrop_(wrapper().add<Artwork>("LandingDefaultBg")),
+    : backdrop_(wrapper().add<Artwork>("LandingDefaultBg")),
       backButton_(wrapper().add<BackButton>()),
       searchButton_(wrapper().add<AlertButton>("Search", AlertButton::Frame::Pressed)),
       header_(addHeader("athleteFilterSearchTitle", header)),
@@ -46,7 +45,16 @@ std::shared_ptr<TextField> SearchPageView::addHeader(const QString& stem, const 
 
 void SearchPageView::layOutForm(QPointF topLeft, double gapBelowHeader)
 {
-    backdrop_->scaleToWidth(ScreenUtils::applicationWidth());
+    const QSize screen = ScreenUtils::applicationSize();
+    backdrop_->scaleToWidth(screen.width());
+    // The backdrop is square. Below it, on a screen held upright, its navy foot runs on to the bottom, so
+    // that the form's light texts read wherever they fall.
+    wrapper().clearGraphics();
+    if (backdrop_->bottom() < screen.height()) {
+        wrapper().fillRect({0, backdrop_->bottom(), static_cast<double>(screen.width()),
+                            screen.height() - backdrop_->bottom()},
+                           Palette::kNavy);
+    }
     header_->moveTo(topLeft);
     box_->moveTo(QPointF(topLeft.x(), header_->bottom() + gapBelowHeader).toPoint());
     input_->moveTo(box_->x() + (box_->width() - input_->width()) / 2, box_->y() + dp(kInputTop));

@@ -11,6 +11,10 @@ class TextField;
 
 /// A search form over the default backdrop: a back button, a header, a box to type in and a Search button.
 class SearchPageView : public SnapshotPageView {
+public:
+    /// The page takes no shared scroller: it answers none, and leaves the one it is handed alone.
+    void setMainScroller(QNXScroller*) override {}
+
 protected:
     explicit SearchPageView(const QString& header);
 

@@ -19,7 +19,8 @@ constexpr double kPhoneGridGap = 27;
 } // namespace
 
 SportsListingPageView::SportsListingPageView()
-    : GamesListingPageView(std::make_shared<SportsListingCollectionView>(), "Sports"),
+    : GamesListingPageView(
+          std::make_shared<SportsListingCollectionView>(std::make_shared<ListingItemCollection>()), "Sports"),
       subTitle_(VLTTextField::create())
 {
     subTitle_->setY(kSubTitleY);

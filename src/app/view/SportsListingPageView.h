@@ -22,6 +22,17 @@ private:
     std::shared_ptr<TextField> subTitle_;
 };
 
-using SportsListingPageViewMediator = PageMediator<SportsListingPageView>;
+/// Also relays the requests of the tiles, which do not bubble, on their way down.
+class SportsListingPageViewMediator : public PageMediator<SportsListingPageView> {
+public:
+    using PageMediator::PageMediator;
+
+private:
+    void onRegister() override
+    {
+        PageMediator::onRegister();
+        relay(NavigationEvent::REQUEST_PAGE, Phase::Capture);
+    }
+};
 
 } // namespace korvessa

@@ -2,8 +2,11 @@
 #include "app/util/Palette.h"
 #include "app/view/components/listings/ArticleListingCollectionView.h"
 #include "app/view/components/listings/AthleteListingCollectionView.h"
+#include "app/view/components/listings/AthleteListingItemView.h"
 #include "app/view/components/listings/SportsListingCollectionView.h"
 #include "app/view/components/listings/SportsListingFilterButton.h"
+#include "app/view/components/listings/SportsListingItemView.h"
+#include "app/view/components/search/AthleteFilterButton.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 
@@ -17,7 +20,8 @@ using testing::ElementsAre;
 template <class Grid>
 std::shared_ptr<Grid> showGrid(ChromeDriver& driver, int entries)
 {
-    auto grid = driver.root->add<Grid>();
+    auto grid = driver.root->add<Grid>(std::make_shared<ListingItemCollection>());
+    grid->setPaginationChiplets(std::make_shared<ListingPaginationChiplets>());
     for (int index = 0; index < entries; ++index) {
         grid->data().addItem({.ngbTitle = QString::number(index), .articleTitle = "Headline"});
     }
@@ -40,6 +44,9 @@ TEST(ListingGrid, FitsColumnsAndRowsToAnyCanvas)
     };
     ChromeDriver driver;
     const auto grid = showGrid<SportsListingCollectionView>(driver, 20);
+    grid->setCanvasWidth(714);
+    grid->setCanvasHeight(700);
+    EXPECT_EQ(driver.find<AbstractListingItemView>(), nullptr) << "only setCanvas lays out";
     for (const auto& [canvas, tiles, pages, lastTile] : cases) {
         grid->setCanvas(canvas.width(), canvas.height());
         const auto shown = driver.findAll<AbstractListingItemView>();
@@ -143,17 +150,73 @@ TEST(PageDots, KeepTheirDotsForTheSameCountAndShrinkUniformly)
 
 TEST(SportsFilterButton, SetsItsLabelLeftOfAndAboveTheMiddleOfItsFirstDrawing)
 {
+    using enum SportsListingFilterButton::State;
     for (const char* device : {"tablet", "phone", "tablet-hd"}) {
         ChromeDriver driver(device);
         const double scale = ScreenUtils::dpiScale();
         for (const bool isParasolara : {false, true}) {
-            const SportsListingFilterButton button(isParasolara);
-            const auto& label = *button.children().at(0);
+            const auto button = driver.root->add<SportsListingFilterButton>(
+                isParasolara ? "Parasolara" : "Solara", isParasolara, isParasolara ? Off : On);
+            const auto& label = *button->children().at(0);
             EXPECT_DOUBLE_EQ(label.x(), (150 * scale - label.width()) * 0.5 - 2 * scale) << device;
             EXPECT_DOUBLE_EQ(label.y(), (40 * scale - label.height()) * 0.5 - 1 * scale) << device;
-            EXPECT_EQ(button.width(), 149 * scale);
+            EXPECT_EQ(button->width(), 149 * scale);
+
+            for (const auto& [state, colour] : {std::pair{On, Palette::kRed}, {Off, Palette::kInactive}}) {
+                button->setState(state);
+                EXPECT_EQ(driver.screenshot().pixelColor(3, 3), colour)
+                    << device << qPrintable(SportsListingFilterButton::nameOf(state));
+            }
+            button->removeFromParent();
         }
     }
+}
+
+TEST(GridTiles, TakeThePressOverTheirWholeAreaCaptionIncluded)
+{
+    ChromeDriver driver;
+    const auto entry = std::make_shared<ListingItemVO>(
+        ListingItemVO{.ngbTitle = "Rowing", .ngbID = "r", .athleteName = "Mira Velander", .ahtleteID = "m"});
+    const std::vector<std::shared_ptr<AbstractListingItemView>> tiles{
+        std::make_shared<SportsListingItemView>(entry), std::make_shared<AthleteListingItemView>(entry)};
+    for (const auto& tile : tiles) {
+        driver.root->addChild(tile);
+        std::vector<PageRequest> opened;
+        // Heard on the way down: the sports' requests do not bubble.
+        const Subscription heard = driver.root->on(
+            NavigationEvent::REQUEST_PAGE, [&](const PageRequest& page) { opened.push_back(page); },
+            Phase::Capture);
+        // The picture, the name and the foot of the caption.
+        for (const QPointF point : {QPointF(75, 75), QPointF(20, 170), QPointF(140, tile->height() - 2)}) {
+            SCOPED_TRACE(testing::Message() << point.x() << ", " << point.y());
+            driver.press(point);
+            EXPECT_EQ(tile->alpha(), 0.9);
+            driver.move(point + QPointF(0, 6));
+            EXPECT_EQ(tile->alpha(), 1);
+            driver.release(point);
+            EXPECT_TRUE(opened.empty()) << "a move of 6 pixels gives the press up";
+
+            driver.press(point);
+            driver.move(point + QPointF(5, -5));
+            driver.release(point + QPointF(5, -5));
+            EXPECT_EQ(tile->alpha(), 1);
+            ASSERT_EQ(opened.size(), 1U);
+            EXPECT_EQ(opened[0].data->item<QString>(0), tile == tiles[0] ? "r" : "m");
+            opened.clear();
+        }
+        tile->removeFromParent();
+    }
+}
+
+TEST(AthleteOption, ShowsItsLabelFromItsNextMarkOn)
+{
+    ChromeDriver driver;
+    const auto option = driver.root->add<AthleteFilterButton>();
+    EXPECT_TRUE(option->selected());
+    option->setLabel("All 2012 Solara Hopefuls");
+    EXPECT_FALSE(driver.shows("Hopefuls"));
+    option->setSelected(false);
+    EXPECT_TRUE(driver.shows("All 2012 Solara Hopefuls"));
 }
 
 /// A tile as the article grid hands it out.
@@ -176,7 +239,8 @@ const TextField& body(const ArticleListingItemView& tile)
 TEST(ArticleGrid, FillsEveryPageFromTheSameFourTiles)
 {
     ChromeDriver driver;
-    const auto grid = driver.root->add<ArticleListingCollectionView>();
+    const auto grid =
+        driver.root->add<ArticleListingCollectionView>(std::make_shared<ListingItemCollection>());
     for (int index = 0; index < 13; ++index) {
         grid->data().addItem({.articleTitle = QString("Story %1").arg(index)});
     }
@@ -275,6 +339,17 @@ TEST(ArticleTile, EndsItsBodyWithAnEllipsisInViewOrShowsNone)
 
         EXPECT_EQ(body(*tileOf("Gold", "A <b> & c")).plainText(), "A <b> & c");
         EXPECT_EQ(body(*tileOf(endless, story)).plainText(), "");
+    }
+}
+
+TEST(ArticleTile, ShowsItsHeadlineWithTheServicesMarkupAtWork)
+{
+    for (const auto& [device, landscape] : {std::pair{"phone", false}, {"tablet", false}, {"tablet", true}}) {
+        ChromeDriver driver(device, landscape);
+        const auto tile = articleTile(
+            {.articleTitle = "<i>Gold</i> &amp; glory for the &quot;Peaks&quot;", .articleText = "Rowed."}, 0,
+            QSizeF(1024, 700));
+        EXPECT_EQ(tile->headline().plainText(), "Gold & glory for the \"Peaks\"") << device << landscape;
     }
 }
 

@@ -12,21 +12,30 @@ namespace korvessa {
 /// `HIDE_PRELOADER` when a slide is ready to start.
 class ArticleListingCollectionView : public AbstractListingCollectionView {
 public:
-    ArticleListingCollectionView()
-        : AbstractListingCollectionView(ArticleListingModel::api().currentPage, QEasingCurve::InOutQuint)
+    /// Opens on the page that the article listing showed last, and slides with a strong ease-in-out.
+    explicit ArticleListingCollectionView(std::shared_ptr<ListingItemCollection> collection)
+        : AbstractListingCollectionView(std::move(collection))
     {
-        articlePool_->initialize(ArticleListingItemView::kSlots, 0);
+        articlePool_->initialize(limit(), 0);
+        usePageMemory(ArticleListingModel::api().currentPage);
+        setEasingType(QEasingCurve::InOutQuint);
     }
 
+    /// The tiles on one page.
+    static constexpr int limit() { return ArticleListingItemView::kSlots; }
+
+    using AbstractListingCollectionView::isFirstLoad;
+    using AbstractListingCollectionView::setIsFirstLoad;
+
     /// Lets go of the tiles and the entries: the grid shows nothing more.
-    void destroy()
+    void destroy() override
     {
         data().clearCollection();
         articlePool_->destroy();
     }
 
 private:
-    int itemsPerPage() const override { return ArticleListingItemView::kSlots; }
+    int itemsPerPage() const override { return limit(); }
 
     std::shared_ptr<AbstractListingItemView> makeTile(ListingItemPtr entry, int slot) const override
     {

@@ -48,11 +48,6 @@ constexpr int kAnyLines = std::numeric_limits<int>::max();
 constexpr QColor kMosaicTop = rgb(0xDCDCDC);
 constexpr QColor kDivider = rgb(0x9C9C9D);
 
-double margin()
-{
-    return std::floor(dp(kMargin));
-}
-
 QSize pictureSize(QSizeF fullSize)
 {
     return (fullSize * ScreenUtils::resizeRatioFor()).toSize();
@@ -65,7 +60,15 @@ QString postedOn(const QDateTime& published)
 
 } // namespace
 
-ArticleListingItemView::ArticleListingItemView() : bmp_(add<Bitmap>()) {}
+ArticleListingItemView::ArticleListingItemView(ListingItemPtr row) : bmp_(add<Bitmap>())
+{
+    setData(std::move(row));
+}
+
+double ArticleListingItemView::margin()
+{
+    return std::floor(dp(kMargin));
+}
 
 void ArticleListingItemView::initUI()
 {
@@ -177,7 +180,8 @@ double ArticleListingItemView::layOutLandscape()
 
 void ArticleListingItemView::setHeadline(const QString& style, double width, double y)
 {
-    VLTTextField::setText(*headline_, densityStyle(style).text(data().articleTitle));
+    // The service's own markup, as on the article page, so that a title reads the same on both.
+    VLTTextField::setText(*headline_, densityStyle(style).markup(data().articleTitle));
     headline_->setWidth(width);
     headline_->setY(y);
 }

@@ -19,8 +19,8 @@ class ArticleListingItemView : public AbstractListingItemView {
 public:
     static constexpr int kSlots = 4;
 
-    /// Shows nothing until it has an entry and `initUI`.
-    ArticleListingItemView();
+    /// Shows nothing until it has an entry, a slot and a canvas, and `initUI`.
+    explicit ArticleListingItemView(ListingItemPtr row = nullptr);
 
     /// Lays the tile out for its entry, slot and canvas, and lets it be tapped.
     void initUI() override;
@@ -34,6 +34,15 @@ public:
     const TextField& body() const { return *body_; }
     /// The headline, the date line and the body, while the tile shows them.
     QString plainText() const override;
+
+protected:
+    /// 20 dp, cut to whole pixels.
+    static double margin();
+    /// The picture box as the last layout placed it, in the tile; all 0 for a tile without a picture.
+    double desiredImageWidth() const { return pictureBox_.width(); }
+    double desiredImageHeight() const { return pictureBox_.height(); }
+    double desiredImageX() const { return pictureBox_.x(); }
+    double desiredImageY() const { return pictureBox_.y(); }
 
 private:
     PageRequest detailsRequest() const override;

@@ -11,26 +11,21 @@ namespace korvessa {
 /// those.
 class AthleteListingCollectionView : public TileGridView {
 public:
-    AthleteListingCollectionView() : TileGridView(AthleteListingModel::api().currentPage) {}
+    /// Opens on the page that the athlete listing showed last.
+    explicit AthleteListingCollectionView(std::shared_ptr<ListingItemCollection> collection)
+        : TileGridView(std::move(collection))
+    {
+        usePageMemory(AthleteListingModel::api().currentPage);
+    }
 
-    /// True when made, and cleared by every fill.
-    bool isFirstLoad() const { return isFirstLoad_; }
-    void setIsFirstLoad(bool isFirstLoad) { isFirstLoad_ = isFirstLoad; }
+    using TileGridView::isFirstLoad;
+    using TileGridView::setIsFirstLoad;
 
 private:
     std::shared_ptr<AbstractListingItemView> tileFor(ListingItemPtr entry) const override
     {
         return std::make_shared<AthleteListingItemView>(std::move(entry));
     }
-
-    void onFilled() override
-    {
-        if (std::exchange(isFirstLoad_, false)) {
-            loadImages();
-        }
-    }
-
-    bool isFirstLoad_ = true;
 };
 
 } // namespace korvessa

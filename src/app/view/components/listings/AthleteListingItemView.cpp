@@ -12,6 +12,11 @@ namespace korvessa {
 AthleteListingItemView::AthleteListingItemView(ListingItemPtr athlete)
     : AbstractListingItemView(std::move(athlete), TileGridView::kPressedAlpha)
 {
+    AthleteListingItemView::initUI();
+}
+
+void AthleteListingItemView::initUI()
+{
     headshot_->setImage(data().bm.isNull() ? OfflineImages::api().headshot() : data().bm);
     const auto caption =
         TileGridView::makeCaption(densityStyle("athleteListingItemName").text(data().athleteName) + "<br/>" +
@@ -19,6 +24,7 @@ AthleteListingItemView::AthleteListingItemView(ListingItemPtr athlete)
     // A name of many long words would otherwise hide the sport.
     TileGridView::fitCaption(*caption);
     addChild(caption);
+    TileGridView::takeTouchesOverCaption(*this, *caption);
 }
 
 void AthleteListingItemView::imageLoad()

@@ -8,7 +8,10 @@ namespace korvessa {
 /// An athlete's head shot over name and sport. A placeholder stands in until the head shot has loaded.
 class AthleteListingItemView : public AbstractListingItemView {
 public:
+    /// Draws the tile at once.
     explicit AthleteListingItemView(ListingItemPtr athlete);
+
+    void initUI() override;
 
     void imageLoad() override;
 

@@ -8,7 +8,12 @@ namespace korvessa {
 
 class SportsListingCollectionView : public TileGridView {
 public:
-    SportsListingCollectionView() : TileGridView(SportsListingModel::api().currentPage) {}
+    /// Opens on the page that the sports listing showed last.
+    explicit SportsListingCollectionView(std::shared_ptr<ListingItemCollection> collection)
+        : TileGridView(std::move(collection))
+    {
+        usePageMemory(SportsListingModel::api().currentPage);
+    }
 
     /// Games without sports show no dots, and put the listing back on its first page.
     void onUpdate() override
@@ -16,7 +21,9 @@ public:
         TileGridView::onUpdate();
         if (data().isEmpty()) {
             setCurrentPage(1);
-            paginationChiplets()->update(0, 1);
+            if (paginationChiplets()) {
+                paginationChiplets()->update(0, 1);
+            }
             rememberPage();
         }
     }

@@ -19,24 +19,26 @@ constexpr double kShadowBlur = 3;
 
 } // namespace
 
-SportsListingFilterButton::SportsListingFilterButton(bool isParasolara)
+SportsListingFilterButton::SportsListingFilterButton(const QString& filterName, bool isParasolara,
+                                                     State state)
+    : filterName_(filterName), isParasolara_(isParasolara)
 {
-    const auto label = VLTTextField::addTo(
-        *this, densityStyle("sportsListingFilterButtonLabel").text(filterName(isParasolara).toUpper()));
+    const auto label =
+        VLTTextField::addTo(*this, densityStyle("sportsListingFilterButtonLabel").text(filterName.toUpper()));
     label->moveTo((dp(kLabelBoxWidth) - label->width()) * 0.5 - dp(kLabelNudgeX),
                   (dp(kLabelBoxHeight) - label->height()) * 0.5 - dp(kLabelNudgeY));
     label->setShadow(DropShadow{.distance = dp(1), .angle = 120, .blur = dp(kShadowBlur), .strength = 0.75});
 
     setShadow(DropShadow{.distance = dp(2), .angle = 90, .blur = dp(kShadowBlur), .strength = 0.4});
     setTouchChildren(false);
-    setOn(false);
+    setState(state);
 }
 
-void SportsListingFilterButton::setOn(bool isOn)
+void SportsListingFilterButton::setState(State state)
 {
-    isOn_ = isOn;
+    state_ = state;
     clearGraphics();
-    fillRect({0, 0, dp(kWidth), dp(kHeight)}, isOn ? Palette::kRed : Palette::kInactive);
+    fillRect({0, 0, dp(kWidth), dp(kHeight)}, state == State::On ? Palette::kRed : Palette::kInactive);
 }
 
 } // namespace korvessa

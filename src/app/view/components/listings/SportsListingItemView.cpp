@@ -19,6 +19,11 @@ constexpr double kWideIconWidth = 115;
 SportsListingItemView::SportsListingItemView(ListingItemPtr sport)
     : AbstractListingItemView(std::move(sport), TileGridView::kPressedAlpha)
 {
+    SportsListingItemView::initUI();
+}
+
+void SportsListingItemView::initUI()
+{
     const double side = TileGridView::pictureSide();
     fillRect({0, 0, side, side}, Palette::kSky);
 
@@ -27,7 +32,10 @@ SportsListingItemView::SportsListingItemView(ListingItemPtr sport)
     icon->setTint(Palette::kNavy);
     addChild(icon);
 
-    addChild(TileGridView::makeCaption(densityStyle("sportsListingItemLabel").text(data().ngbTitle)));
+    const auto caption =
+        TileGridView::makeCaption(densityStyle("sportsListingItemLabel").text(data().ngbTitle));
+    addChild(caption);
+    TileGridView::takeTouchesOverCaption(*this, *caption);
 }
 
 PageRequest SportsListingItemView::detailsRequest() const

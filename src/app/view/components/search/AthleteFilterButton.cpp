@@ -16,9 +16,8 @@ constexpr double kDotSpacing = 4; // pixels
 
 } // namespace
 
-AthleteFilterButton::AthleteFilterButton(QString label)
-    : label_(std::move(label)),
-      check_(add<Artwork>("AthleteFilterCheck", ScreenUtils::dpiScale())),
+AthleteFilterButton::AthleteFilterButton()
+    : check_(add<Artwork>("AthleteFilterCheck", ScreenUtils::dpiScale())),
       unchecked_(add<Artwork>("AthleteFilterUnchecked", ScreenUtils::dpiScale())),
       field_(VLTTextField::create())
 {
@@ -28,7 +27,9 @@ AthleteFilterButton::AthleteFilterButton(QString label)
                                       .color = Palette::kNavy,
                                       .spacing = kDotSpacing});
 
-    setSelected(false);
+    // Placed by a sample text, since every label is one line in either style.
+    VLTTextField::setText(*field_, TextStyle{"athleteFilterButtonSelectedLabel"}.text("label"));
+    unchecked_->setVisible(false);
     field_->setScale(ScreenUtils::dpiScale());
     field_->setX(check_->right() + dp(kLabelGap));
     addChild(field_);
@@ -41,6 +42,7 @@ AthleteFilterButton::AthleteFilterButton(QString label)
 
 void AthleteFilterButton::setSelected(bool selected)
 {
+    selected_ = selected;
     check_->setVisible(selected);
     unchecked_->setVisible(!selected);
     const TextStyle style{selected ? "athleteFilterButtonSelectedLabel"

@@ -10,14 +10,19 @@ class TextField;
 /// and does nothing by itself.
 class AthleteFilterButton : public Sprite {
 public:
-    explicit AthleteFilterButton(QString label);
+    /// Shows the mark, and no label until `setSelected`.
+    AthleteFilterButton();
 
+    /// The label's text, which shows from the next `setSelected` on.
     const QString& label() const { return label_; }
-    bool selected() const { return check_->isVisible(); }
+    void setLabel(const QString& label) { label_ = label; }
+    bool selected() const { return selected_; }
+    /// Marks the option or clears its mark, and writes the label in the matching style.
     void setSelected(bool selected);
 
 private:
     QString label_;
+    bool selected_ = true;
     DisplayObjectPtr check_;
     DisplayObjectPtr unchecked_;
     std::shared_ptr<TextField> field_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "app/view/components/search/SearchForm.h"
 
 namespace korvessa {
 
@@ -9,6 +9,10 @@ class TextField;
 /// Opens a `SportsDropdown`. It takes touches as one piece and does nothing by itself.
 class AthleteFilterSportDropdownButton : public Sprite {
 public:
+    /// The width of the button, in dp.
+    static constexpr double TABLET_WIDTH = SearchForm::TABLET_WIDTH;
+    static constexpr double PHONE_WIDTH = SearchForm::PHONE_WIDTH;
+
     /// Without a button it is an unseen area with only the arrow, to lay over a title.
     explicit AthleteFilterSportDropdownButton(bool hasButton = true);
 

@@ -36,7 +36,8 @@ std::vector<SportsDropdownItem> rowsFor(const QList<NGB>& ngbs, bool hasAllSport
 
 SportsDropdown::SportsDropdown(bool hasAllSportsFilter, const QList<NGB>& ngbs, const QString& currentNgbId)
     : panel_(add<Artwork>("SportsDropdownBg", ScreenUtils::dpiScale())),
-      list_(add<SportsList>(ScrollDirection::Vertical, dp(kRowHeight)))
+      list_(add<SportsList>(ScrollDirection::Vertical, dp(kRowHeight))),
+      dropDownListWidth_(panel_->width())
 {
     list_->moveTo(dp(kListArea.x()), dp(kListArea.y()));
     list_->setSize(dp(kListArea.width()), dp(kListArea.height()));

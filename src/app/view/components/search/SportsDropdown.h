@@ -21,9 +21,12 @@ public:
     static constexpr auto kAllSports = "All Sports";
 
     /// The row of `currentNgbId` starts selected and in view; without such a row, the first.
-    SportsDropdown(bool hasAllSportsFilter, const QList<NGB>& ngbs, const QString& currentNgbId = {});
+    explicit SportsDropdown(bool hasAllSportsFilter = true, const QList<NGB>& ngbs = {},
+                            const QString& currentNgbId = {});
 
-    double dropDownListWidth() const { return panel_->width(); }
+    /// The panel's width when built, by which a user centres the drop-down.
+    double dropDownListWidth() const { return dropDownListWidth_; }
+    void setDropDownListWidth(double width) { dropDownListWidth_ = width; }
 
     /// The row of the last pick that was passed on, read while that pick's event is handled; none before.
     const std::optional<SportsDropdownItem>& selectedItem() const { return selectedItem_; }
@@ -44,6 +47,7 @@ private:
 
     DisplayObjectPtr panel_;
     std::shared_ptr<SportsList> list_;
+    double dropDownListWidth_;
     std::optional<SportsDropdownItem> selectedItem_;
     int selectedIndex_ = 0;
 };

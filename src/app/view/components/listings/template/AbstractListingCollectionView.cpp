@@ -13,15 +13,29 @@ constexpr Duration kSlideTime = 1300ms;
 
 } // namespace
 
-AbstractListingCollectionView::AbstractListingCollectionView(int& pageMemory, QEasingCurve::Type ease)
-    : pageMemory_(pageMemory), ease_(ease), currentPage_(pageMemory)
+AbstractListingCollectionView::AbstractListingCollectionView(
+    std::shared_ptr<ListingItemCollection> collection)
+    : data_(std::move(collection)), dpiScale_(ScreenUtils::dpiScale())
 {
+}
+
+void AbstractListingCollectionView::usePageMemory(int& pageMemory)
+{
+    pageMemory_ = &pageMemory;
+    currentPage_ = pageMemory;
+}
+
+void AbstractListingCollectionView::rememberPage()
+{
+    if (pageMemory_) {
+        *pageMemory_ = currentPage_;
+    }
 }
 
 void AbstractListingCollectionView::setCanvas(double width, double height)
 {
     canvas_ = {width, height};
-    if (!data_.isEmpty()) {
+    if (!data_->isEmpty()) {
         onUpdate();
     }
 }
@@ -29,7 +43,7 @@ void AbstractListingCollectionView::setCanvas(double width, double height)
 void AbstractListingCollectionView::onUpdate()
 {
     const int perPage = itemsPerPage();
-    totalPages_ = (data_.count() + perPage - 1) / perPage;
+    totalPages_ = (data_->count() + perPage - 1) / perPage;
     // An empty list thus leaves page 0, on which neither way leads anywhere.
     if (currentPage_ > totalPages_) {
         currentPage_ = totalPages_;
@@ -42,24 +56,21 @@ void AbstractListingCollectionView::onUpdate()
         releaseTile(*tile);
     }
     const int first = (currentPage_ - 1) * perPage;
-    for (int index = std::max(first, 0); index < std::min(first + perPage, data_.count()); ++index) {
-        items_->addChild(tiles_.emplace_back(makeTile(data_.getItem(index), index - first)));
+    for (int index = std::max(first, 0); index < std::min(first + perPage, data_->count()); ++index) {
+        items_->addChild(tiles_.emplace_back(makeTile(data_->getItem(index), index - first)));
     }
 
     // Empty places take a swipe as tiles do.
     clearGraphics();
     fillRect({{}, gridSize()}, Qt::transparent);
 
-    if (!data_.isEmpty()) {
-        chiplets_->update(totalPages_, currentPage_);
+    if (!data_->isEmpty()) {
+        if (chiplets_) {
+            chiplets_->update(totalPages_, currentPage_);
+        }
         rememberPage();
     }
-    onFilled();
-}
-
-void AbstractListingCollectionView::onFilled()
-{
-    if (!isTransitioning_) {
+    if (std::exchange(isFirstLoad_, false)) {
         loadImages();
     }
 }
@@ -84,6 +95,7 @@ void AbstractListingCollectionView::turnPage(int step)
         return;
     }
     const DisplayObjectPtr outgoing = addSnapshot();
+    addChild(slide_);
     items_->removeFromParent();
     currentPage_ += step;
     onUpdate();
@@ -92,7 +104,12 @@ void AbstractListingCollectionView::turnPage(int step)
     const DisplayObjectPtr incoming = addSnapshot();
     const double margin = (ScreenUtils::applicationWidth() - incoming->width()) / 2;
     incoming->setX(step > 0 ? outgoing->width() + margin : -(incoming->width() + margin));
-    own(Clock::soon([this] { transitionPagesDelay(); }));
+    transitionPages();
+}
+
+void AbstractListingCollectionView::transitionPages()
+{
+    own(Clock::after(transitionInDelay_, [this] { transitionPagesDelay(); }));
 }
 
 DisplayObjectPtr AbstractListingCollectionView::addSnapshot()
@@ -114,9 +131,11 @@ void AbstractListingCollectionView::transitionPagesDelay()
 void AbstractListingCollectionView::onTransitionPagesComplete()
 {
     addChild(items_);
+    slide_->removeFromParent();
     slide_->removeChildren();
     slide_->setX(0);
     isTransitioning_ = false;
+    // Tiles without a picture load nothing.
     loadImages();
 }
 

@@ -1,5 +1,6 @@
 #include "app/view/components/listings/template/AbstractListingItemView.h"
 
+#include "app/util/ScreenUtils.h"
 #include "platform/controls/Tap.h"
 
 namespace korvessa {
@@ -11,7 +12,7 @@ AbstractListingItemView::AbstractListingItemView(ListingItemPtr data, double pre
     own(tapToOpen(pressedAlpha));
 }
 
-AbstractListingItemView::AbstractListingItemView()
+AbstractListingItemView::AbstractListingItemView() : dpiScale_(ScreenUtils::dpiScale())
 {
     setCacheAsBitmap(true);
     setTouchChildren(false);
@@ -20,8 +21,9 @@ AbstractListingItemView::AbstractListingItemView()
 
 Subscription AbstractListingItemView::tapToOpen(double pressedAlpha)
 {
-    return onTap(*this, [this] { dispatch(NavigationEvent::requestPage(detailsRequest(), Bubbles::Yes)); },
-                 {.pressedAlpha = pressedAlpha, .watch = TapPolicy::Watch::BothAxes});
+    return onTap(
+        *this, [this] { dispatch(NavigationEvent::requestPage(detailsRequest(), detailsRequestBubbles())); },
+        {.pressedAlpha = pressedAlpha, .watch = TapPolicy::Watch::BothAxes});
 }
 
 } // namespace korvessa

@@ -7,12 +7,15 @@
 namespace korvessa {
 
 /// A tile of a listing. It lives until its grid is next filled, and is kept as one bitmap.
-/// A tap on it raises a bubbling request for its entry's details page.
+/// A tap on it raises a request for its entry's details page, which bubbles unless the tile says otherwise.
 class AbstractListingItemView : public Sprite {
 public:
     /// The entry shown. A tile that is handed out again is given another; a tile without one shows nothing.
     const ListingItemVO& data() const { return *data_; }
     void setData(ListingItemPtr data) { data_ = std::move(data); }
+
+    /// The screen's density factor, as read when the tile was made.
+    double dpiScale() const { return dpiScale_; }
 
     /// The tile's place on its page, counted from 0.
     int positionIndex() const { return positionIndex_; }
@@ -36,6 +39,8 @@ protected:
     AbstractListingItemView();
 
     virtual PageRequest detailsRequest() const = 0;
+    /// Whether the request for the details page bubbles up from the tile.
+    virtual Bubbles detailsRequestBubbles() const { return Bubbles::Yes; }
     [[nodiscard]] Subscription tapToOpen(double pressedAlpha);
 
     ListingItemVO& entry() { return *data_; }
@@ -45,6 +50,7 @@ protected:
 
 private:
     ListingItemPtr data_;
+    double dpiScale_;
     int positionIndex_ = 0;
     double containerWidth_ = 0;
     double containerHeight_ = 0;

@@ -49,6 +49,11 @@ void TileGridView::fitCaption(TextField& caption)
     }
 }
 
+void TileGridView::takeTouchesOverCaption(Sprite& tile, const TextField& caption)
+{
+    tile.fillRect({0, 0, dp(ListingMetrics::kTileWidth), caption.bottom()}, Qt::transparent);
+}
+
 int TileGridView::columns() const
 {
     return std::max(static_cast<int>(canvas().width() / pictureSide()), 1);

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<TextField> makeCaption(const QString& html);
     /// Shrinks a caption whose text would run past its foot, so that all of it shows in the same place.
     static void fitCaption(TextField& caption);
+    /// Lets the whole of `tile`, its caption included, take the press: a fan taps the name first.
+    static void takeTouchesOverCaption(Sprite& tile, const TextField& caption);
 
     QSizeF gridSize() const override;
 

@@ -23,7 +23,7 @@ constexpr QColor kLine = rgb(0xE2E2E2);
 
 } // namespace
 
-SportsDropdownCellRenderer::SportsDropdownCellRenderer() : label_(VLTTextField::create())
+SportsDropdownCellRenderer::SportsDropdownCellRenderer() : line_(add<Shape>()), label_(VLTTextField::create())
 {
     addChild(label_);
     setCacheAsBitmap(true);
@@ -50,7 +50,7 @@ void SportsDropdownCellRenderer::setData(const SportsDropdownItem& item)
     const TextStyle style = densityStyle("sportsDropdownItemLabel");
     const QString text = isDivider ? QString() : item.label;
     VLTTextField::setText(*label_, style.text(text));
-    label_->moveTo(dp(kLabelX), (size.height() - label_->height()) / 2);
+    draw();
     // A long name is cut well short of the edge, where the character under the cut point begins.
     if (label_->right() > size.width() - kLabelRightMargin) {
         const QPointF cut(size.width() - label_->x() - dp(kCutInset), kCutPointY);
@@ -60,12 +60,18 @@ void SportsDropdownCellRenderer::setData(const SportsDropdownItem& item)
     }
 }
 
-void SportsDropdownCellRenderer::setState(State state)
+void SportsDropdownCellRenderer::draw()
 {
     const QRectF row({}, cellSize());
+    line_->clearGraphics();
+    line_->fillRect(row.adjusted(dp(kLineInset), row.height() - dp(1), -dp(kLineInset), 0), kLine);
+    label_->moveTo(dp(kLabelX), (row.height() - label_->height()) / 2);
+}
+
+void SportsDropdownCellRenderer::setState(State state)
+{
     clearGraphics();
-    fillRect(row, state == State::Down || state == State::Selected ? kMarked : Qt::white);
-    fillRect(row.adjusted(dp(kLineInset), row.height() - dp(1), -dp(kLineInset), 0), kLine);
+    fillRect({{}, cellSize()}, state == State::Down || state == State::Selected ? kMarked : Qt::white);
 }
 
 } // namespace korvessa

@@ -20,10 +20,15 @@ class SportsDropdownCellRenderer : public ListCell {
 public:
     SportsDropdownCellRenderer();
 
+    /// Shows a row anew, since the list hands its cells one row after another.
     void setData(const SportsDropdownItem& item);
+    /// Places the rule along the foot of the row, and the label.
+    void draw();
+    /// Shades the row while it is pressed or selected.
     void setState(State state) override;
 
 private:
+    std::shared_ptr<Shape> line_;
     std::shared_ptr<TextField> label_;
     DisplayObjectPtr icon_;
 };
