@@ -217,7 +217,7 @@ TEST(Landing, FollowsATurnOfTheTabletAlsoWhileTheDrawerSlides)
     tapTab(driver);
     driver.turn();
     driver.settle();
-    EXPECT_EQ(driver.find<LandingPageSportFeatureComponent>()->position(), QPointF(850, 255));
+    EXPECT_EQ(driver.find<LandingPageSportFeatureComponent>()->position(), QPointF(0.83 * 1024, 255));
     EXPECT_EQ(driver.find("PhotoAgencyLogo")->stageBounds().bottomRight(), QPointF(1014, 758));
     EXPECT_EQ(driver.find<RecyclingList>()->stageBounds(), QRectF(0, 768 - 236, 1024, 236));
     EXPECT_LT(driver.screenshot().pixelColor(1020, 4).lightness(), 100);
