@@ -206,6 +206,15 @@ TEST(Landing, TweetButtonsReachTheBusAndAPushedPageComesBackWithoutNewData)
             driver.wait(1s);
         }
     }
+
+    // The tiles left the stage with the page, and are armed again.
+    const auto& requests = driver.record(NavigationEvent::REQUEST_PAGE);
+    driver.tap("LandingPageSportFeature");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].state, SPORTS_DETAILS);
+    driver.settle();
+    driver.back();
+    driver.settle();
     swipe(driver, +1);
     EXPECT_TRUE(driver.shows("DAY 37"));
 }
