@@ -19,8 +19,9 @@ constexpr double kFirstBottom = 90;
 constexpr double kPhoneGap = 20;
 constexpr double kPhoneBottomPad = 150;
 constexpr double kTabletBottomPad = 100;
-constexpr double kCardMargin = 4;       ///< between a shrunk athlete card and the sides of the screen
-constexpr double kTileShadowMargin = 5; ///< what the tiles' shadows reach below them
+constexpr double kCardMargin = 4; ///< between a shrunk athlete card and the sides of the screen
+/// What the tiles' shadows reach beyond their bounds, which the picture of them keeps.
+constexpr double kTileShadowMargin = 5;
 
 // Beyond the table a tablet's elements zigzag down: at these shares of the width that each leaves.
 constexpr double kNearShare = 0.25;
@@ -129,7 +130,7 @@ void LandingPageContentContainer::setCanvasWidth(double width, DeviceState devic
     clearGraphics();
     fillRect({0, 0, std::max(content.right(), 0.0), content.bottom() + pad}, Qt::transparent);
 
-    copyWidth_ = std::min(sWrapper_->width() + sPageTitleContainer_->x(),
+    copyWidth_ = std::min(sWrapper_->width() + sPageTitleContainer_->x() + dp(kTileShadowMargin),
                           static_cast<double>(ScreenUtils::applicationWidth()));
     isEven_ = false;
     if (showsCopy()) {
