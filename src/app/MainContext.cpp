@@ -61,7 +61,9 @@ void MainContext::mapModelsAndServices()
 
     shared.mapValue(std::make_shared<QNXScroller>());
     shared.mapValue(std::make_shared<PreloaderView>());
-    shared.mapValue(std::make_shared<ArchiveScroller>(ScreenUtils::applicationWidth()));
+    shared.mapValue(std::make_shared<ArchiveScroller>(std::nullopt, ScreenUtils::applicationWidth(),
+                                                      ArchiveScroller::kHeight,
+                                                      ArchiveScroller::kColumnWidth));
     const BootstrapConfigValues builtInValues(shared);
 
     shared.mapSingleton<IConfigService, ConfigService>();

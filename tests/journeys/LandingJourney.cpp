@@ -206,6 +206,15 @@ TEST(Landing, TweetButtonsReachTheBusAndAPushedPageComesBackWithoutNewData)
             driver.wait(1s);
         }
     }
+
+    // The tiles left the stage with the page, and are armed again.
+    const auto& requests = driver.record(NavigationEvent::REQUEST_PAGE);
+    driver.tap("LandingPageSportFeature");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].state, SPORTS_DETAILS);
+    driver.settle();
+    driver.back();
+    driver.settle();
     swipe(driver, +1);
     EXPECT_TRUE(driver.shows("DAY 37"));
 }
@@ -217,7 +226,7 @@ TEST(Landing, FollowsATurnOfTheTabletAlsoWhileTheDrawerSlides)
     tapTab(driver);
     driver.turn();
     driver.settle();
-    EXPECT_EQ(driver.find<LandingPageSportFeatureComponent>()->position(), QPointF(850, 255));
+    EXPECT_EQ(driver.find<LandingPageSportFeatureComponent>()->position(), QPointF(0.83 * 1024, 255));
     EXPECT_EQ(driver.find("PhotoAgencyLogo")->stageBounds().bottomRight(), QPointF(1014, 758));
     EXPECT_EQ(driver.find<RecyclingList>()->stageBounds(), QRectF(0, 768 - 236, 1024, 236));
     EXPECT_LT(driver.screenshot().pixelColor(1020, 4).lightness(), 100);

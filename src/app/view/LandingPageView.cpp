@@ -72,6 +72,10 @@ void LandingPageView::build()
 void LandingPageView::willEnter()
 {
     constexpr int kAboveCreditLogo = 2;
+    // Back by `POP`: the tiles left the stage with the page, which disarmed them.
+    if (hasBeenShown()) {
+        content_->activate();
+    }
     // The page has no bar: its view port starts at the top left, wherever the page before had it.
     mainScroller()->scrollX = 0;
     mainScroller()->scrollY = 0;
@@ -89,7 +93,7 @@ void LandingPageView::layOut()
                         screen.height() - creditLogo_->height() - dp(kCreditMargin));
     content_->setCanvasWidth(screen.width(), ScreenUtils::currentDeviceState());
 
-    mainScroller()->scrollWidth = screen.width();
+    mainScroller()->scrollWidth = std::max<double>(screen.width(), content_->width());
     mainScroller()->scrollHeight = screen.height();
     mainScroller()->update(/*keepPaused=*/true);
 
@@ -124,11 +128,22 @@ void LandingPageView::setRemoteData(const PageData& remote)
 
 void LandingPageView::willLeave()
 {
-    swipes_.cancel();
-    setScrolling(false);
+    removeListeners();
     if (archiveMenu_) {
         removeChild(*archiveMenu_);
     }
+}
+
+void LandingPageView::destroy()
+{
+    removeListeners();
+    SnapshotPageView::destroy();
+}
+
+void LandingPageView::removeListeners()
+{
+    swipes_.cancel();
+    setScrolling(false);
 }
 
 void LandingPageView::onTransitionOutComplete()
@@ -145,12 +160,15 @@ void LandingPageView::takeBackdrop()
 
 void LandingPageView::showArchiveMenu()
 {
+    using Drawer = ArchiveScroller;
     const int shownDay = data().value(PageKeys::CURRENT_INDEX);
-    archiveMenu_->resizeTo(ScreenUtils::applicationWidth());
+    const int width = ScreenUtils::applicationWidth();
     if (archiveMenu_->hasData()) {
-        archiveMenu_->activateList(shownDay);
+        archiveMenu_->activateList(width, Drawer::kHeight, Drawer::kColumnWidth, shownDay);
+        archiveMenu_->resizeTo(width);
     } else {
-        archiveMenu_->activateListData(toDrawerDays(archive_), shownDay);
+        archiveMenu_->activateListData(toDrawerDays(archive_), width, Drawer::kHeight, Drawer::kColumnWidth,
+                                       shownDay);
     }
     addChild(archiveMenu_);
 }
@@ -177,7 +195,7 @@ void LandingPageView::addListeners()
 /// While the drawer is open, nothing but its row moves.
 void LandingPageView::followArchiveMenu()
 {
-    if (archiveMenu_->isOpen()) {
+    if (archiveMenu_->currentState() == ArchiveScroller::State::Open) {
         stage()->pointer().setInputMode(InputMode::Plain);
         swipes_.cancel();
         mainScroller()->pauseScrolling();
@@ -208,8 +226,13 @@ void LandingPageView::requestDay(QDate day, NavigationTransitionTypes transition
 void LandingPageView::setScrolling(bool isScrolling)
 {
     if (isScrolling != content_->showsCopy()) {
+        if (isScrolling) {
+            content_->drawContentCopy();
+        }
         content_->swapContent();
-        stage()->setQuality(isScrolling ? Quality::Medium : Quality::High);
+        if (stage()) {
+            stage()->setQuality(isScrolling ? Quality::Medium : Quality::High);
+        }
         Clock::setFrameRate(isScrolling ? kScrollFrameRate : Clock::kDefaultFrameRate);
     }
 }

@@ -20,10 +20,17 @@ public:
     LandingPageView();
 
     /// The shared drawer. The page shows it from the end of its slide in, and forgets it when it has left.
+    const std::shared_ptr<ArchiveScroller>& archiveMenu() const { return archiveMenu_; }
     void setArchiveMenu(std::shared_ptr<ArchiveScroller> drawer) { archiveMenu_ = std::move(drawer); }
 
     void setRemoteData(const PageData& remote);
     void onTransitionOutComplete() override;
+
+    /// Arms swiping, the drawer's events and the scroll handling.
+    void addListeners();
+    /// Disarms the page: the swipes, the drawer's events and the scroll handling end, and the scroller is let
+    /// go.
+    void destroy() override;
 
 private:
     void build() override;
@@ -34,7 +41,7 @@ private:
 
     void takeBackdrop();
     void showArchiveMenu();
-    void addListeners();
+    void removeListeners();
     void followArchiveMenu();
     void onSwipe(int offset);
     void requestDay(QDate day, NavigationTransitionTypes transition);

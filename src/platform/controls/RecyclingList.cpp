@@ -25,6 +25,14 @@ void RecyclingList::scrollToIndex(int index)
     scrollTo(index * cellLength_ - (viewLength() - cellLength_) / 2);
 }
 
+void RecyclingList::setCellLength(double length)
+{
+    if (const double kept = std::max(length, 1.0); kept != cellLength_) {
+        cellLength_ = kept;
+        update();
+    }
+}
+
 void RecyclingList::reload()
 {
     selectedIndex_ = -1;

@@ -35,6 +35,10 @@ public:
     /// Centres the item, as far as the range allows.
     void scrollToIndex(int index);
 
+    /// The height of a row, or the width of a column; the cells in view are placed again for a new one.
+    double cellLength() const { return cellLength_; }
+    void setCellLength(double length);
+
 protected:
     /// `cellLength` is the height of a row, or the width of a column.
     RecyclingList(ScrollDirection direction, double cellLength);

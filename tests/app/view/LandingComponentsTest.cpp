@@ -9,6 +9,7 @@
 #include "app/view/components/landing/LandingTweetCards.h"
 #include "app/view/components/twitter/TweetTextField.h"
 #include "content/vo/Article.h"
+#include "platform/display/Bitmap.h"
 
 namespace korvessa {
 namespace {
@@ -45,6 +46,15 @@ std::shared_ptr<LandingPageContentContainer> showDay(ChromeDriver& driver, const
     return content;
 }
 
+template <class Holder>
+std::shared_ptr<Holder> addCard(Sprite& parent, const QList<TweetVO>& tweets)
+{
+    const auto card = parent.add<Holder>();
+    card->setTweetData(tweets);
+    card->createLandingPageTwitterComponent();
+    return card;
+}
+
 /// The places of the round tiles, in the order of their slots.
 QList<QPointF> circles(ChromeDriver& driver)
 {
@@ -67,17 +77,32 @@ TEST(LandingLayout, FillsTheSlotsAndStacksWhatIsLeftOver)
         {"tablet",
          true,
          true,
-         {{328, 546}, {645, 794}, {358, 951}, {592, 1186}, {197, 1421}, {592, 1656}},
+         {{0.32 * 1024, 546},
+          {0.63 * 1024, 794},
+          {0.35 * 1024, 951},
+          {591.75, 1186},
+          {197.25, 1421},
+          {591.75, 1656}},
          1991},
         {"tablet",
          false,
          false,
-         {{27, 285}, {131, 546}, {323, 757}, {392, 1052}, {133, 1287}, {400, 1522}},
+         {{0.035 * 768, 285},
+          {0.17 * 768, 546},
+          {0.42 * 768, 757},
+          {0.51 * 768, 1052},
+          {133.25, 1287},
+          {399.75, 1522}},
          1857},
         {"small-tablet",
          false,
          true,
-         {{23, 757}, {264, 963}, {186, 1511}, {91, 1746}, {274, 1981}, {91, 2216}},
+         {{0.038 * 600, 757},
+          {0.44 * 600, 963},
+          {0.31 * 600, 1511},
+          {91.25, 1746},
+          {273.75, 1981},
+          {91.25, 2216}},
          2551},
         {"phone-hd",
          false,
@@ -100,8 +125,67 @@ TEST(LandingLayout, AMissingCardLeavesItsSlotEmpty)
     ChromeDriver driver("tablet", true);
     showDay(driver, {.hasAthleteTweet = false});
     EXPECT_EQ(driver.find<LandingPageTwitterComponent>(), nullptr);
-    EXPECT_EQ(driver.find<TwitterTeamComponentContainer>()->position(), QPointF(625, 345));
-    EXPECT_EQ(driver.find<LandingPageDonateBtnComponent>()->position(), QPointF(635, 702));
+    EXPECT_EQ(driver.find<TwitterTeamComponentContainer>()->position(), QPointF(0.61 * 1024, 345));
+    EXPECT_EQ(driver.find<LandingPageDonateBtnComponent>()->position(), QPointF(0.62 * 1024, 702));
+}
+
+/// The left and right edges of what `element` shows, on the stage.
+std::pair<double, double> shownEdges(const DisplayObject& element)
+{
+    return {element.stageBounds().left(), element.stageBounds().right()};
+}
+
+TEST(LandingLayout, EveryElementButAClippedAthleteCardSitsAtTheTablesNumbers)
+{
+    // On phones x is that share of the width that the element leaves, on tablets of the whole width.
+    const struct {
+        const char* device;
+        bool landscape;
+        bool hasAthleteTweet;
+        const char* element;
+        double x;
+        double y; // dp
+    } atTheirPlaces[] = {
+        {"tablet", true, true, "sport", 0.83, 255},       {"tablet", false, true, "athlete", 0.52, 446},
+        {"tablet-hd", true, true, "athlete", 0.61, 345},  {"phone", false, true, "sport", 0.95, 254},
+        {"phone", false, false, "hashtag", -0.2, 360},    {"phone-hd", false, true, "athlete", -0.2, 360},
+        {"phone-hd", false, false, "hashtag", -0.2, 360}, {"ios-phone", false, true, "donate", 0.95, 1440},
+    };
+    for (const auto& place : atTheirPlaces) {
+        SCOPED_TRACE(testing::Message() << place.device << " " << place.element);
+        const SingletonScope singletons;
+        ChromeDriver driver(place.device, place.landscape);
+        showDay(driver, {.hasAthleteTweet = place.hasAthleteTweet});
+        const std::map<QString, const DisplayObject*> elements{
+            {"sport", driver.find<LandingPageSportFeatureComponent>()},
+            {"athlete", driver.find<LandingPageTwitterComponent>()},
+            {"hashtag", driver.find<TwitterTeamComponentContainer>()},
+            {"donate", driver.find<LandingPageDonateBtnComponent>()}};
+        const DisplayObject& element = *elements.at(place.element);
+        const double canvas = ScreenUtils::applicationWidth();
+        const double x = ScreenUtils::isTablet() ? place.x * canvas : place.x * (canvas - element.width());
+        EXPECT_EQ(element.position(), QPointF(x, place.y * ScreenUtils::dpiScale()));
+        EXPECT_EQ(element.scaleX(), 1);
+    }
+
+    // Where its place would cut it off at the right, the athlete card is shrunk to the width less 4 dp on
+    // each side.
+    const struct {
+        const char* device;
+        std::pair<double, double> edges;
+    } shrunk[] = {{"phone", {6, 474}}, {"ios-phone", {8, 632}}};
+    for (const auto& [device, edges] : shrunk) {
+        SCOPED_TRACE(device);
+        const SingletonScope singletons;
+        ChromeDriver driver(device);
+        showDay(driver, {});
+        const auto* card = driver.find<LandingPageTwitterComponent>();
+        EXPECT_LT(card->scaleX(), 1);
+        const auto [left, right] = shownEdges(*card);
+        EXPECT_NEAR(left, edges.first, 1e-9);
+        EXPECT_NEAR(right, edges.second, 1e-9);
+        EXPECT_EQ(card->y(), 360 * ScreenUtils::dpiScale());
+    }
 }
 
 TEST(LandingLayout, ALongDenseTabletIsSmallAndEveryStateHasALayout)
@@ -140,7 +224,7 @@ const DisplayObject* elementOf(const DisplayObject* part, const Sprite& content)
     return part->parent()->parent() == &content ? part : elementOf(part->parent(), content);
 }
 
-TEST(LandingLayout, OnEveryScreenNothingSticksOutAndNoTileHidesAText)
+TEST(LandingLayout, OnEveryScreenNoTextIsCutOffOrHiddenByATile)
 {
     const std::pair<const char*, bool> screens[] = {
         {"phone", false},        {"phone-hd", false},    {"ios-phone", false},
@@ -153,11 +237,17 @@ TEST(LandingLayout, OnEveryScreenNothingSticksOutAndNoTileHidesAText)
             ChromeDriver driver(device, landscape);
             const auto content =
                 showDay(driver, {.hasAthleteTweet = isFull, .hasVideo = isFull, .text = kLongText});
-            EXPECT_EQ(content->bounds().left(), 0);
-            EXPECT_EQ(content->bounds().right(), driver.stage().stageWidth());
+            // Without the athlete card, a phone's hashtag card takes its place, and is cut off at the left.
+            const QRectF shown = content->children().at(0)->stageBounds();
+            if (isFull || ScreenUtils::isTablet()) {
+                EXPECT_GE(shown.left(), 0);
+                EXPECT_LE(shown.right(), driver.stage().stageWidth());
+            }
 
             for (const TextField* field : driver.findAll<TextField>()) {
                 const QRectF area = field->stageBounds();
+                EXPECT_GE(area.left(), 0) << field->plainText().toStdString();
+                EXPECT_LE(area.right(), driver.stage().stageWidth()) << field->plainText().toStdString();
                 for (const QPointF corner :
                      {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
                     const DisplayObject* hit = content->hitTest(corner);
@@ -173,8 +263,8 @@ TEST(LandingLayout, OnEveryScreenNothingSticksOutAndNoTileHidesAText)
 TEST(LandingTile, OnlyAMoveUpOrDownGivesThePressUp)
 {
     ChromeDriver driver;
-    const auto tile = driver.root->add<LandingPageCircleFeatureComponent>(
-        "", kLongText, ApplicationStates::ARTICLE_DETAILS, QString("7"));
+    const auto tile = driver.root->add<LandingPageCircleFeatureComponent>("", kLongText);
+    tile->setGuid("7");
     int requests = 0;
     driver.listen(*driver.root, NavigationEvent::REQUEST_PAGE, [&requests] { ++requests; });
     const QPointF start(100, 100);
@@ -221,10 +311,64 @@ TEST(LandingTile, OnlyAMoveUpOrDownGivesThePressUp)
     EXPECT_TRUE(driver.find<TextField>()->plainText().endsWith("..."));
 }
 
+TEST(LandingTile, EachAsksForItsStateWithItsDataOrElseItsGuid)
+{
+    ChromeDriver driver;
+    const auto sport = std::make_shared<LandingPageSportFeatureComponent>();
+    EXPECT_TRUE(sport->bounds().isEmpty()) << "blank until it has its sport";
+    sport->setGuid("12");
+    EXPECT_FALSE(sport->bounds().isEmpty());
+
+    const auto article = std::make_shared<LandingPageCircleFeatureComponent>("", "Gold");
+    article->setGuid("7");
+    const auto gallery = std::make_shared<LandingPageCircleFeatureComponent>("", "PHOTO GALLERY");
+    gallery->setType(ApplicationStates::PHOTO_GALLERY);
+    gallery->setGuid("ignored");
+    gallery->setData(QList<GalleryMedia>(2));
+
+    const struct {
+        std::shared_ptr<LandingTile> tile;
+        ApplicationStates state;
+        std::function<bool(const PageData&)> carries;
+    } cases[] = {
+        {sport, ApplicationStates::SPORTS_DETAILS,
+         [](const PageData& data) { return data.item<QString>(0) == "12"; }},
+        {article, ApplicationStates::ARTICLE_DETAILS,
+         [](const PageData& data) { return data.item<QString>(0) == "7"; }},
+        {gallery, ApplicationStates::PHOTO_GALLERY,
+         [](const PageData& data) { return data.item<QList<GalleryMedia>>(0).size() == 2; }},
+    };
+    std::vector<PageRequest> requests;
+    driver.listen(*driver.root, NavigationEvent::REQUEST_PAGE,
+                  [&requests](const PageRequest& request) { requests.push_back(request); });
+    for (const auto& [tile, state, carries] : cases) {
+        SCOPED_TRACE(nameOf(state).toStdString());
+        requests.clear();
+        driver.root->addChild(tile);
+        driver.tap(*tile);
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(requests[0].state, state);
+        EXPECT_EQ(requests[0].transition, NavigationTransitionTypes::REPLACE);
+        EXPECT_TRUE(carries(*requests[0].data));
+        driver.root->removeChild(*tile);
+    }
+
+    // Having left the stage, a tile takes no press until it is armed again.
+    requests.clear();
+    driver.root->addChild(article);
+    driver.tap(*article);
+    EXPECT_TRUE(requests.empty());
+    article->addListeners();
+    article->addListeners();
+    driver.tap(*article);
+    EXPECT_EQ(requests.size(), 1);
+}
+
 TEST(LandingTweetCard, TheArrowsGoRoundAndSlideTheTextsTheirWay)
 {
     ChromeDriver driver;
-    driver.root->add<LandingPageTwitterComponent>(
+    addCard<LandingPageTwitterComponent>(
+        *driver.root,
         QList<TweetVO>{{.tweetText = "one"}, {.tweetText = "two"}, {.tweetText = "three", .id = "3"}});
     driver.wait(1s);
     const TweetTextField& text = *driver.find<TweetTextField>();
@@ -238,6 +382,7 @@ TEST(LandingTweetCard, TheArrowsGoRoundAndSlideTheTextsTheirWay)
     driver.wait(1s);
     EXPECT_EQ(text.plainText(), "three");
     EXPECT_EQ(text.stageBounds().x(), 84);
+    EXPECT_EQ(driver.find<LandingPageTwitterComponent>()->tweetIndex(), 2);
 
     QString favourite;
     driver.listen(
@@ -259,8 +404,8 @@ TEST(LandingTweetCard, CutsWhatStrangersWroteAndShowsItAsText)
     ChromeDriver driver;
     const QList<TweetVO> tweets{{.tweetText = "<b>Go</b> " + kLongText, .userText = "<i>Fan</i> of the team"},
                                 {.tweetText = "second"}};
-    driver.root->add<LandingPageTwitterComponent>(tweets);
-    driver.root->add<TwitterTeamComponentContainer>(tweets)->setY(300);
+    addCard<LandingPageTwitterComponent>(*driver.root, tweets);
+    addCard<TwitterTeamComponentContainer>(*driver.root, {tweets.first()})->setY(300);
     driver.wait(1s);
 
     QList<int> lines;
@@ -269,7 +414,35 @@ TEST(LandingTweetCard, CutsWhatStrangersWroteAndShowsItAsText)
         EXPECT_TRUE(text->plainText().startsWith("<b>Go</b> ") && text->plainText().endsWith("..."));
     }
     EXPECT_THAT(lines, ElementsAre(6, 5));
-    EXPECT_EQ(driver.texts().count("<i>Fan</i> of t..."), 2);
+    EXPECT_EQ(driver.texts().count("<i>Fan</i> of t..."), 1);
+}
+
+TEST(LandingTweetCard, TheHashtagCardShowsTheFirstResultOfItsDoubledListAsOnePictureAndALiveText)
+{
+    const struct {
+        QStringList texts;
+        QString shown;
+    } cases[] = {
+        {{"first", "first", "second", "second"}, "first"}, {{"first", "other"}, "other"}, {{"only"}, "only"}};
+    for (const auto& [texts, shown] : cases) {
+        SCOPED_TRACE(shown.toStdString());
+        ChromeDriver driver;
+        QList<TweetVO> tweets;
+        for (const QString& text : texts) {
+            tweets.append({.tweetText = text, .userText = "Fan " + text, .timeText = "2 hours ago"});
+        }
+        const auto card = addCard<TwitterTeamComponentContainer>(*driver.root, tweets);
+        EXPECT_EQ(card->twitterView().tweet().tweetText, shown);
+
+        // The background, header, name and time are one picture beneath the buttons; only the text is live.
+        const auto* picture = dynamic_cast<const Bitmap*>(card->twitterView().children().at(0).get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(picture->image().height(), dp(230));
+        EXPECT_FALSE(driver.shows("Fan " + shown));
+        const auto fields = driver.findAll<TextField>();
+        ASSERT_EQ(fields.size(), 1);
+        EXPECT_EQ(fields[0]->plainText(), shown);
+    }
 }
 
 class ArchiveDrawer : public testing::Test {
@@ -280,7 +453,7 @@ protected:
         for (unsigned day = 30; day > 0; --day) {
             days.addItem({.id = day, .date = QString("Day %1.").arg(day), .today = day == 1});
         }
-        drawer_->activateListData(days, 29);
+        drawer_->activateListData(days, 768, ArchiveScroller::kHeight, ArchiveScroller::kColumnWidth, 29);
         for (const auto type : {ArchiveMenueEvent::OPEN, ArchiveMenueEvent::CLOSED}) {
             driver_.listen(*drawer_, type, [this, type] { heard_ << type.name.data(); });
         }
@@ -292,8 +465,18 @@ protected:
         driver_.wait(thenWait);
     }
 
+    /// Opens or closes the drawer as its tab would, and waits for the slide to end.
+    void archiveButtonMouseUp()
+    {
+        const ArchiveScroller::State before = drawer_->currentState();
+        drawer_->archiveButtonMouseUp();
+        EXPECT_NE(drawer_->currentState(), before);
+        driver_.wait(1s);
+    }
+
     ChromeDriver driver_;
-    std::shared_ptr<ArchiveScroller> drawer_ = driver_.root->add<ArchiveScroller>(768);
+    std::shared_ptr<ArchiveScroller> drawer_ =
+        driver_.root->add<ArchiveScroller>(std::nullopt, 768, ArchiveScroller::kHeight);
     QStringList heard_;
 };
 
@@ -321,6 +504,37 @@ TEST_F(ArchiveDrawer, OpensAfterAPauseOnTheSelectedDayAndIgnoresItsTabWhileItSli
     EXPECT_THAT(heard_, ElementsAre("OPEN", "CLOSED", "OPEN"));
 }
 
+TEST_F(ArchiveDrawer, TheFirstDaysStayAndACellPlacesItsPartsUnrounded)
+{
+    Collection<DayDateVO> others;
+    others.addItem({.id = 99, .date = "Other."});
+    drawer_->activateListData(others, 768, ArchiveScroller::kHeight, ArchiveScroller::kColumnWidth, 29);
+    archiveButtonMouseUp();
+    EXPECT_FALSE(driver_.shows("OTHER."));
+    EXPECT_TRUE(driver_.shows("DAY 1."));
+
+    // Frame, picture, number, date and badge of the last day, whose picture failed to load.
+    const DisplayObject* date = driver_.find("DAY 1.");
+    ASSERT_NE(date, nullptr);
+    const auto& parts = date->parent()->children();
+    ASSERT_EQ(parts.size(), 5);
+    const struct {
+        const char* part;
+        QRectF place;
+    } cases[] = {
+        {"frame", {9, 41.5, 122, 129}}, {"picture", {11, 43.5, 118, 125}}, {"number", {18, 50.5, -1, -1}},
+        {"date", {11, 188.5, -1, -1}},  {"badge", {9, 17.5, 126, 35}},
+    };
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        SCOPED_TRACE(cases[index].part);
+        const DisplayObject& part = *parts[index];
+        EXPECT_EQ(part.position(), cases[index].place.topLeft());
+        if (cases[index].place.width() > 0) {
+            EXPECT_EQ(QSizeF(part.width(), part.height()), cases[index].place.size());
+        }
+    }
+}
+
 TEST_F(ArchiveDrawer, AResizeOrAnActivationEndsTheSlideInSilence)
 {
     tapTab(300ms);
@@ -329,13 +543,30 @@ TEST_F(ArchiveDrawer, AResizeOrAnActivationEndsTheSlideInSilence)
     EXPECT_TRUE(driver_.shows("DAY 1."));
 
     tapTab(100ms);
-    drawer_->activateList(0);
+    drawer_->activateList(768, ArchiveScroller::kHeight, ArchiveScroller::kColumnWidth, 0);
     EXPECT_EQ(drawer_->y(), 1024);
     driver_.wait(1s);
     EXPECT_TRUE(heard_.isEmpty());
 
     tapTab(500ms);
     EXPECT_TRUE(driver_.shows("DAY 30."));
+    EXPECT_EQ(nameOf(drawer_->currentState()), "open");
+    archiveButtonMouseUp();
+    EXPECT_EQ(nameOf(drawer_->currentState()), "closed");
+    EXPECT_THAT(heard_, ElementsAre("OPEN", "CLOSED"));
+}
+
+TEST(ArchiveBadge, IsDrawnAtItsWidthAndKeepsItForNone)
+{
+    ChromeDriver driver;
+    ArchiveScrollerTodayMarker badge(118);
+    EXPECT_EQ(badge.image().size(), QSize(118, 35));
+    for (const int width : {0, -5}) {
+        badge.resizeTo(width);
+        EXPECT_EQ(badge.image().size(), QSize(118, 35));
+    }
+    badge.resizeTo(126);
+    EXPECT_EQ(badge.image().size(), QSize(126, 35));
 }
 
 } // namespace

@@ -1,36 +1,37 @@
 #include "app/model/values/LandingPageCoordsVO.h"
 
-#include <array>
-
 namespace korvessa {
 namespace {
-
-using Slot = LandingPageCoordsVO::Slot;
-
-// On a full day: title, sport, athlete card, hashtag card, donate, video, article, gallery, article.
-// clang-format off
-constexpr auto kLandscapeTablet = std::to_array<Slot>({
-    {0.06, 55}, {0.83, 255}, {0.61, 345}, {0.08, 763}, {0.62, 702}, {0.06, 310}, {0.32, 546}, {0.63, 794},
-    {0.35, 951}});
-constexpr auto kPortraitTablet = std::to_array<Slot>({
-    {0.035, 55}, {0.77, 338}, {0.52, 446}, {0.03, 832}, {0.77, 962}, {0.035, 285}, {0.17, 546}, {0.42, 757},
-    {0.51, 1052}});
-constexpr auto kPortraitTabletSmall = std::to_array<Slot>({
-    {0.033, 55}, {0.7, 464}, {0.38, 572}, {0.038, 1191}, {0.71, 1399}, {0.045, 271}, {0.038, 757},
-    {0.44, 963}, {0.31, 1511}});
-constexpr auto kPortraitPhone = std::to_array<Slot>({
-    {0.5, 90}, {0.95, 254}, {-0.2, 360}, {0.85, 911}, {0.95, 1440}, {0.5, 670}, {0.2, 1220}, {0.7, 1550}});
-// clang-format on
 
 bool isSmallTablet()
 {
     constexpr int kFullWidth = 768;
     constexpr double kLongScreenRatio = 1.5;
+    constexpr int kLowestDensity = 160;
     return ScreenUtils::applicationWidth() < kFullWidth ||
-           (ScreenUtils::screenRatio() >= kLongScreenRatio && ScreenUtils::dpiScale() > 1);
+           (ScreenUtils::isPortrait() && ScreenUtils::screenRatio() >= kLongScreenRatio &&
+            ScreenUtils::runtimeDPI() > kLowestDensity);
 }
 
 } // namespace
+
+LandingPageCoordsVO::LandingPageCoordsVO()
+{
+    using enum LayoutKey;
+    // On a full day: title, sport, athlete card, hashtag card, donate, video, article, gallery, article.
+    // clang-format off
+    coordsArray_ = {
+        {LandscapeTablet, {{0.06, 55}, {0.83, 255}, {0.61, 345}, {0.08, 763}, {0.62, 702}, {0.06, 310},
+                           {0.32, 546}, {0.63, 794}, {0.35, 951}}},
+        {PortraitTablet, {{0.035, 55}, {0.77, 338}, {0.52, 446}, {0.03, 832}, {0.77, 962}, {0.035, 285},
+                          {0.17, 546}, {0.42, 757}, {0.51, 1052}}},
+        {PortraitTabletSmall, {{0.033, 55}, {0.7, 464}, {0.38, 572}, {0.038, 1191}, {0.71, 1399},
+                               {0.045, 271}, {0.038, 757}, {0.44, 963}, {0.31, 1511}}},
+        {PortraitPhone, {{0.5, 90}, {0.95, 254}, {-0.2, 360}, {0.85, 911}, {0.95, 1440}, {0.5, 670},
+                         {0.2, 1220}, {0.7, 1550}}},
+    };
+    // clang-format on
+}
 
 LandingPageCoordsVO::LayoutKey LandingPageCoordsVO::layoutKey(DeviceState state)
 {
@@ -38,21 +39,6 @@ LandingPageCoordsVO::LayoutKey LandingPageCoordsVO::layoutKey(DeviceState state)
         return isSmallTablet() ? LayoutKey::PortraitTabletSmall : LayoutKey::PortraitTablet;
     }
     return state == DeviceState::LandscapeTablet ? LayoutKey::LandscapeTablet : LayoutKey::PortraitPhone;
-}
-
-std::span<const Slot> LandingPageCoordsVO::coordsArray(LayoutKey key)
-{
-    switch (key) {
-    case LayoutKey::LandscapeTablet:
-        return kLandscapeTablet;
-    case LayoutKey::PortraitTablet:
-        return kPortraitTablet;
-    case LayoutKey::PortraitTabletSmall:
-        return kPortraitTabletSmall;
-    case LayoutKey::PortraitPhone:
-        break;
-    }
-    return kPortraitPhone;
 }
 
 } // namespace korvessa

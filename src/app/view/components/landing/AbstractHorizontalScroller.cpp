@@ -2,31 +2,62 @@
 
 namespace korvessa {
 
-AbstractHorizontalScroller::AbstractHorizontalScroller(int width, int height, int columnWidth)
-    : list_(add<List<DayDateVO, ArchiveCacheCellRenderer>>(ScrollDirection::Horizontal, columnWidth))
+AbstractHorizontalScroller::AbstractHorizontalScroller(std::optional<Collection<DayDateVO>> data, int width,
+                                                       int height, int columnWidth, bool show)
+    : data_(std::move(data)),
+      list_(std::make_shared<List<DayDateVO, ArchiveCacheCellRenderer>>(ScrollDirection::Horizontal,
+                                                                        columnWidth))
 {
-    list_->setSize(width, height);
-    list_->setScrollBarVisible(false);
-    listen(*list_, PickEvent::ITEM_CLICKED, [this](const PickEvent& pick) { dispatch(PickEvent(pick)); });
-}
-
-void AbstractHorizontalScroller::activateListData(const Collection<DayDateVO>& days, int index)
-{
-    if (!hasData()) {
-        list_->setItems({days.items().begin(), days.items().end()});
+    listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { hideList(); });
+    if (data_) {
+        list_->setItems({data_->items().begin(), data_->items().end()});
     }
-    activateList(index);
+    applyListSettings(width, height, columnWidth);
+    if (show) {
+        showList();
+    }
 }
 
-void AbstractHorizontalScroller::activateList(int index)
+void AbstractHorizontalScroller::activateListData(const Collection<DayDateVO>& data, int width, int height,
+                                                  int columnWidth, int /*index*/)
 {
-    list_->setSelectedIndex(index);
-    list_->scrollToIndex(index);
+    if (!data_) {
+        data_ = data;
+    }
+    list_->setItems({data_->items().begin(), data_->items().end()});
+    applyListSettings(width, height, columnWidth);
+}
+
+void AbstractHorizontalScroller::activateList(int width, int height, int columnWidth, int /*index*/)
+{
+    applyListSettings(width, height, columnWidth);
 }
 
 void AbstractHorizontalScroller::resizeTo(int width, double /*height*/)
 {
     list_->setWidth(width);
+}
+
+void AbstractHorizontalScroller::showList()
+{
+    if (!relayingPicks_.isActive()) {
+        relayingPicks_ =
+            list_->on(PickEvent::ITEM_CLICKED, [this](const PickEvent& pick) { dispatch(PickEvent(pick)); });
+    }
+    addChild(list_);
+}
+
+void AbstractHorizontalScroller::hideList()
+{
+    relayingPicks_.cancel();
+    list_->removeFromParent();
+}
+
+void AbstractHorizontalScroller::applyListSettings(int width, int height, int columnWidth)
+{
+    list_->setCellLength(columnWidth);
+    list_->setSize(width, height);
+    list_->setScrollBarVisible(false);
 }
 
 } // namespace korvessa

@@ -6,33 +6,51 @@
 #include "app/view/components/landing/ArchiveCacheCellRenderer.h"
 #include "platform/controls/List.h"
 
+#include <optional>
+
 namespace korvessa {
 
-/// A row of days that scrolls sideways. A pick is raised on the scroller as `PickEvent::ITEM_CLICKED`.
+/// A row of days that scrolls sideways. A pick is raised on the scroller as `PickEvent::ITEM_CLICKED`, once,
+/// and only while the live row is on. Sizes are pixels.
+///
+/// The first days given, to the constructor or to `activateListData`, are the row's for the scroller's life;
+/// later ones are ignored.
 class AbstractHorizontalScroller : public Sprite, public IFluidWidth {
 public:
     using PickEvent = ListEvent<DayDateVO>;
 
+    static constexpr int kColumnWidth = 140;
+
+    /// With `show`, the live row is on from the start.
+    AbstractHorizontalScroller(std::optional<Collection<DayDateVO>> data, int width, int height,
+                               int columnWidth = kColumnWidth, bool show = true);
+
+    /// True when the row holds at least one day.
     bool hasData() const { return !list_->items().empty(); }
 
-    /// Fills the row, unless it has its days already, and activates it.
-    void activateListData(const Collection<DayDateVO>& days, int index);
-    /// Selects the day at `index` and scrolls to it. Beyond the row it selects nothing.
-    virtual void activateList(int index);
+    /// Fills the row from the days it holds, taking `data` only if it holds none yet, and applies the sizes.
+    virtual void activateListData(const Collection<DayDateVO>& data, int width, int height,
+                                  int columnWidth = kColumnWidth, int index = -1);
+    /// Applies the sizes; the days stay.
+    virtual void activateList(int width, int height, int columnWidth = kColumnWidth, int index = -1);
 
     /// Only the width changes.
     void resizeTo(int width, double height = 0) override;
 
 protected:
-    /// The sizes are pixels.
-    AbstractHorizontalScroller(int width, int height, int columnWidth);
-
     RecyclingList& list() const { return *list_; }
-    void showList() { addChild(list_); }
-    void hideList() { list_->removeFromParent(); }
+
+    /// Puts the live row on top and passes its picks on; a row already on only comes to the top.
+    void showList();
+    /// Takes the row off and stops passing its picks on.
+    void hideList();
 
 private:
+    void applyListSettings(int width, int height, int columnWidth);
+
+    std::optional<Collection<DayDateVO>> data_;
     std::shared_ptr<List<DayDateVO, ArchiveCacheCellRenderer>> list_;
+    Subscription relayingPicks_;
 };
 
 } // namespace korvessa

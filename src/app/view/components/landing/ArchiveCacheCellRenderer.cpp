@@ -16,81 +16,110 @@ constexpr QSize kThumbnailSize(118, 125);
 constexpr double kMargin = 11;
 constexpr double kDateRoom = 24;
 constexpr double kDateGap = 20;
-constexpr int kBorder = 2;
-constexpr QSize kFrameSize = kThumbnailSize + 2 * QSize(kBorder, kBorder);
+constexpr double kLowestPicture = 100; ///< a picture no higher is placed as if it were a whole thumbnail
+constexpr double kBorder = 2;
 constexpr QPointF kNumberInset(7, 7);
 constexpr double kBadgeLift = 26;
-constexpr int kBadgeWidening = 4;
+constexpr double kBadgeWidening = 4;
 constexpr double kNumberShadowBlur = 5;
 
 struct Thumbnails : Singleton<Thumbnails> {
     static constexpr int kCapacity = 150;
-    ImageCache cache{kCapacity};
+    ImageCache cacheObject{kCapacity};
 };
 
 QImage toThumbnail(const QImage& picture)
 {
-    return ScaleBitmap::scaleBitmapData(picture.isNull() ? OfflineImages::api().headshot() : picture,
-                                        kThumbnailSize.width(), kThumbnailSize.height(), {.centre = false});
+    return ScaleBitmap::scaleBitmapData(picture, kThumbnailSize.width(), kThumbnailSize.height(),
+                                        {.centre = false});
 }
 
 } // namespace
 
 ArchiveCacheCellRenderer::ArchiveCacheCellRenderer()
-    : dayNumber_(VLTTextField::create()), date_(VLTTextField::create())
+    : dayNumber_(VLTTextField::create()),
+      date_(VLTTextField::create()),
+      todayMark_(std::make_shared<ArchiveScrollerTodayMarker>(kThumbnailSize.width()))
 {
-    dayNumber_->setShadow(DropShadow{.blur = kNumberShadowBlur});
+    imgBorder_->fillRect({{}, kThumbnailSize + QSizeF(2 * kBorder, 2 * kBorder)}, Qt::white);
+    dayNumber_->setShadow(DropShadow{.angle = 120, .blur = kNumberShadowBlur});
     addChild(dayNumber_);
     addChild(date_);
+    todayMark_->setVisible(false);
+    addChild(todayMark_);
 }
 
 void ArchiveCacheCellRenderer::setData(const DayDateVO& day)
 {
+    isToday_ = day.today;
+    imgBorder_->setTint(Qt::white);
+    todayMark_->setVisible(false);
+    img_->setImage({});
+    loading_.cancel();
+
+    if (auto cached = Thumbnails::api().cacheObject.find(day.image)) {
+        if (cached->width() > kThumbnailSize.width()) {
+            cached = toThumbnail(*cached);
+            Thumbnails::api().cacheObject.insert(day.image, *cached);
+        }
+        img_->setImage(*cached);
+        layOut();
+    } else {
+        // Until its first picture has come, a new cell stands as it will with one.
+        if (!isPlaced_) {
+            place(kThumbnailSize);
+        }
+        loading_ = ImageLoader::load(day.image, [this, address = day.image](const QImage& picture) {
+            // A picture that fails to load is the placeholder from now on, without a new load.
+            const QImage thumbnail =
+                toThumbnail(picture.isNull() ? OfflineImages::api().headshot() : picture);
+            Thumbnails::api().cacheObject.insert(address, thumbnail);
+            showPicture(thumbnail);
+        });
+    }
+
     VLTTextField::setText(*dayNumber_, TextStyle{"archiveDayId"}.text(QString::number(day.id)));
     VLTTextField::setText(*date_, TextStyle{"archiveMenuDate"}.text(day.date.toUpper()));
-    layOut();
-
-    loading_.cancel();
-    if (const auto cached = Thumbnails::api().cache.find(day.image)) {
-        showThumbnail(*cached, day.today);
-        return;
-    }
-    showThumbnail({}, false);
-    loading_ = ImageLoader::load(day.image, [this, day](const QImage& picture) {
-        const QImage thumbnail = toThumbnail(picture);
-        Thumbnails::api().cache.insert(day.image, thumbnail);
-        showThumbnail(thumbnail, day.today);
-    });
 }
 
 void ArchiveCacheCellRenderer::setState(State state)
 {
     const bool isMarked = state == State::Selected || state == State::Down;
-    frame_->clearGraphics();
-    frame_->fillRect({{}, kFrameSize}, isMarked ? Palette::kNavy : QColor(Qt::white));
+    imgBorder_->setTint(isMarked ? Palette::kNavy : QColor(Qt::white));
 }
 
-void ArchiveCacheCellRenderer::layOut()
+void ArchiveCacheCellRenderer::showPicture(const QImage& picture)
+{
+    img_->setImage(picture);
+    layOut();
+}
+
+void ArchiveCacheCellRenderer::place(QSizeF picture)
 {
     // The whole column takes taps, the date included.
     clearGraphics();
     fillRect({{}, cellSize()}, Qt::transparent);
 
-    const QPointF corner(kMargin,
-                         std::floor((cellSize().height() - kThumbnailSize.height() - kDateRoom) / 2));
-    thumbnail_->moveTo(corner);
-    frame_->moveTo(corner - QPointF(kBorder, kBorder));
+    const double room = cellSize().height() - kDateRoom;
+    const QPointF corner(
+        kMargin,
+        (room - (picture.height() > kLowestPicture ? picture.height() : kThumbnailSize.height())) / 2);
+    img_->moveTo(corner);
     dayNumber_->moveTo(corner + kNumberInset);
-    date_->moveTo(kMargin, corner.y() + kThumbnailSize.height() + kDateGap);
-    todayMark_->moveTo(frame_->x(), corner.y() - kBadgeLift);
+    date_->moveTo(kMargin, corner.y() + picture.height() + kDateGap);
+    imgBorder_->clearGraphics();
+    imgBorder_->fillRect({{}, picture + QSizeF(2 * kBorder, 2 * kBorder)}, Qt::white);
+    imgBorder_->moveTo(corner - QPointF(kBorder, kBorder));
+    todayMark_->moveTo(corner - QPointF(kBorder, kBadgeLift));
+    isPlaced_ = true;
 }
 
-void ArchiveCacheCellRenderer::showThumbnail(const QImage& thumbnail, bool isToday)
+void ArchiveCacheCellRenderer::layOut()
 {
-    thumbnail_->setImage(thumbnail);
-    todayMark_->setVisible(isToday);
-    if (isToday) {
-        todayMark_->resizeTo(kFrameSize.width() + kBadgeWidening);
+    place(img_->image().size());
+    todayMark_->setVisible(isToday_);
+    if (isToday_) {
+        todayMark_->resizeTo(static_cast<int>(imgBorder_->width() + kBadgeWidening));
     }
 }
 

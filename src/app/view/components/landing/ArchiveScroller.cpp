@@ -29,87 +29,142 @@ void keepToItself(Event& event)
 
 } // namespace
 
-ArchiveScroller::ArchiveScroller(int width)
-    : AbstractHorizontalScroller(width, kHeight, kColumnWidth),
-      archiveText_(VLTTextField::create()),
-      topBorder_(add<Artwork>("ArchiveScrollerTopGradient"))
+QString nameOf(ArchiveScroller::State state)
 {
-    addChildAt(background_, 0);
-    topBorder_->setY(-topBorder_->height() / 2);
-    topBorder_->setTouchEnabled(false);
+    return state == ArchiveScroller::State::Open ? "open" : "closed";
+}
+
+ArchiveScroller::ArchiveScroller(std::optional<Collection<DayDateVO>> data, int width, int height,
+                                 int columnWidth, int index)
+    : AbstractHorizontalScroller(std::move(data), width, height, columnWidth, true),
+      archiveText_(VLTTextField::create()),
+      topBorder_(std::make_shared<Artwork>("ArchiveScrollerTopGradient"))
+{
+    if (index > -1) {
+        list().setSelectedIndex(index);
+    }
 
     archiveButton_->fillRect({{}, kTabSize * ScreenUtils::dpiScale()}, Palette::kDarkRed);
     archiveButton_->setY(-archiveButton_->height());
     archiveText_->moveTo(kLabelInset * ScreenUtils::dpiScale());
     archiveButton_->addChild(archiveText_);
+    setLabel();
     listen(*archiveButton_, PointerEvent::PRESS, keepToItself);
-    listen(*archiveButton_, PointerEvent::RELEASE, [this](PointerEvent& event) {
-        keepToItself(event);
-        archiveButtonMouseUp();
-    });
+    listen(*archiveButton_, PointerEvent::RELEASE,
+           [this](PointerEvent& event) { archiveButtonMouseUp(&event); });
 
-    ArchiveScroller::resizeTo(width);
+    drawBackground(width, height);
+
+    topBorder_->setWidth(width);
+    topBorder_->setY(-topBorder_->height() / 2);
+    topBorder_->setTouchEnabled(false);
+    addChild(topBorder_);
+
+    setY(restingY());
 }
 
-void ArchiveScroller::activateList(int index)
+void ArchiveScroller::activateListData(const Collection<DayDateVO>& data, int width, int height,
+                                       int columnWidth, int index)
 {
-    // The drawer is made before the style sheet has loaded.
-    VLTTextField::setText(*archiveText_, densityStyle("archiveButtonLabel").text("PREVIOUS FEATURES"));
-    AbstractHorizontalScroller::activateList(index);
-    isOpen_ = false;
-    comeToRest();
+    setLabel();
+    AbstractHorizontalScroller::activateListData(data, width, height, columnWidth, index);
+    activate(index);
+}
+
+void ArchiveScroller::activateList(int width, int height, int columnWidth, int index)
+{
+    setLabel();
+    AbstractHorizontalScroller::activateList(width, height, columnWidth, index);
+    activate(index);
+}
+
+void ArchiveScroller::activate(int index)
+{
+    if (index > -1) {
+        list().setSelectedIndex(index);
+        list().scrollToIndex(index);
+    }
+    // A slide that the last page left running ends here, without its event.
+    sliding_.cancel();
+    archiveButton_->setTouchEnabled(true);
+    currentState_ = State::Closed;
+    setY(restingY());
+    showList();
 }
 
 void ArchiveScroller::resizeTo(int width, double /*height*/)
 {
-    AbstractHorizontalScroller::resizeTo(width);
+    sliding_.cancel();
+    archiveButton_->setTouchEnabled(true);
+    drawBackground(width, kHeight);
+    setY(restingY());
     topBorder_->setWidth(width);
-    if (const QSize size(width, kHeight); background_->image().size() != size) {
-        const Shape gradient(size, verticalGradient(kTopColour, kBottomColour));
-        background_->setImage(drawToBitmap(gradient, size, kBottomColour));
+    AbstractHorizontalScroller::resizeTo(width);
+    // Cut short on its way up, the drawer would otherwise stay open over a still picture of its row.
+    if (currentState_ == State::Open && bmList_->parent()) {
+        showList();
+        bmList_->setImage({});
+        bmList_->removeFromParent();
     }
-    comeToRest();
 }
 
-void ArchiveScroller::archiveButtonMouseUp()
+void ArchiveScroller::archiveButtonMouseUp(PointerEvent* event)
 {
+    if (event) {
+        keepToItself(*event);
+    }
     archiveButton_->setTouchEnabled(false);
-    isOpen_ = !isOpen_;
-    if (isOpen_) {
-        if (list().selectedIndex() >= 0) {
+    if (currentState_ == State::Closed) {
+        currentState_ = State::Open;
+        if (list().selectedIndex() > -1) {
             list().scrollToIndex(list().selectedIndex());
         }
-        listSnapshot_->setImage(drawToBitmap(list(), list().bounds().size()));
+        bmList_->setImage(drawToBitmap(list(), list().bounds().size()));
+        bmList_->moveTo(list().position());
+        addChild(bmList_);
+        addChildAt(backgroundBmp_, 0);
+    } else {
+        currentState_ = State::Closed;
     }
     sliding_ = tween(*this, kSlide,
                      {.y = restingY(),
-                      .delay = isOpen_ ? kOpeningDelay : 0ms,
+                      .delay = currentState_ == State::Open ? kOpeningDelay : 0ms,
                       .ease = QEasingCurve::InOutQuint,
                       .onComplete = [this] { toggleState(); }});
 }
 
 void ArchiveScroller::toggleState()
 {
-    comeToRest();
-    dispatch(ArchiveMenueEvent(isOpen_ ? ArchiveMenueEvent::OPEN : ArchiveMenueEvent::CLOSED));
+    archiveButton_->setTouchEnabled(true);
+    if (currentState_ == State::Closed) {
+        hideList();
+        backgroundBmp_->removeFromParent();
+        dispatch(ArchiveMenueEvent(ArchiveMenueEvent::CLOSED));
+    } else {
+        dispatch(ArchiveMenueEvent(ArchiveMenueEvent::OPEN));
+        showList();
+        bmList_->setImage({});
+        bmList_->removeFromParent();
+    }
 }
 
-void ArchiveScroller::comeToRest()
+void ArchiveScroller::setLabel()
 {
-    sliding_.cancel();
-    setY(restingY());
-    archiveButton_->setTouchEnabled(true);
-    listSnapshot_->setImage({});
-    if (isOpen_) {
-        showList();
-    } else {
-        hideList();
+    // The drawer is made before the style sheet has loaded, and labelled again on every activation.
+    VLTTextField::setText(*archiveText_, densityStyle("archiveButtonLabel").text("PREVIOUS FEATURES"));
+}
+
+void ArchiveScroller::drawBackground(int width, int height)
+{
+    if (const QSize size(width, height); backgroundBmp_->image().size() != size) {
+        const Shape gradient(size, verticalGradient(kTopColour, kBottomColour));
+        backgroundBmp_->setImage(drawToBitmap(gradient, size, kBottomColour));
     }
 }
 
 double ArchiveScroller::restingY() const
 {
-    return ScreenUtils::applicationHeight() - (isOpen_ ? kHeight : 0);
+    return ScreenUtils::applicationHeight() - (currentState_ == State::Open ? kHeight : 0);
 }
 
 } // namespace korvessa

@@ -7,8 +7,16 @@
 
 namespace korvessa {
 
+ArchiveScrollerTodayMarker::ArchiveScrollerTodayMarker(int width)
+{
+    resizeTo(width);
+}
+
 void ArchiveScrollerTodayMarker::resizeTo(int width, double /*height*/)
 {
+    if (width <= 0) {
+        return;
+    }
     constexpr int kHeight = 35;
     constexpr double kLabelY = 5;
     const QString symbol = "ArchiveScrollerTodayBg";

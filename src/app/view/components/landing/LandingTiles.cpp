@@ -29,10 +29,11 @@ constexpr double kShadowAngle = 60;
 constexpr double kShadowStrength = 0.95;
 constexpr int kCaptionLines = 2;
 
-/// `text` on up to two lines, halfway down `area`.
-DisplayObjectPtr makeCaption(const QString& text, const TextStyle& style, const QRectF& area)
+/// `text` on up to `lines` lines, halfway down `area`.
+DisplayObjectPtr makeCaption(const QString& text, const TextStyle& style, const QRectF& area,
+                             int lines = kCaptionLines)
 {
-    const auto field = ShortenTextUtil::createFitted(style, text, dp(area.width()), kCaptionLines);
+    const auto field = ShortenTextUtil::createFitted(style, text, dp(area.width()), lines);
     field->moveTo(dp(area.x()), dp(area.center().y()) - field->height() / 2);
     return field;
 }
@@ -48,11 +49,17 @@ DropShadow landingTileShadow(double alpha)
             .strength = kShadowStrength};
 }
 
-LandingTile::LandingTile(Action action)
+LandingTile::LandingTile()
 {
     setCacheAsBitmap(true);
-    own(onTap(*this, std::move(action),
-              {.watch = TapPolicy::Watch::Vertical, .offControl = TapPolicy::OffControl::Holds}));
+    addListeners();
+    listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { armed_.cancel(); });
+}
+
+void LandingTile::addListeners()
+{
+    armed_ = onTap(*this, [this] { onRelease(); },
+                   {.watch = TapPolicy::Watch::Vertical, .offControl = TapPolicy::OffControl::Holds});
 }
 
 void LandingTile::requestPage(ApplicationStates state, PageDataPtr data)
@@ -77,25 +84,31 @@ void LandingTile::loadPicture(const QString& address, const DisplayObjectPtr& ma
                           [picture](const QImage& image) { picture->setImage(image); }));
 }
 
-LandingPageSportFeatureComponent::LandingPageSportFeatureComponent(const QString& ngbId)
-    : LandingTile([this, ngbId] { requestPage(ApplicationStates::SPORTS_DETAILS, PageData::of(ngbId)); })
+LandingPageSportFeatureComponent::LandingPageSportFeatureComponent()
 {
+    setShadow(landingTileShadow(1));
+}
+
+void LandingPageSportFeatureComponent::setGuid(const QString& guid)
+{
+    guid_ = guid;
+    removeChildren();
     const auto art = add<Artwork>("LandingPageSportFeature", ScreenUtils::dpiScale());
 
-    const auto icon = GetNGBIconManager::getIcon(ngbId, {dp(kWideIconWidth), dp(kTallIconHeight)});
+    const auto icon = GetNGBIconManager::getIcon(guid, {dp(kWideIconWidth), dp(kTallIconHeight)});
     icon->moveTo((art->width() - icon->width()) / 2, (art->height() - icon->height()) / 2 - dp(kIconLift));
     icon->setTint(Qt::white);
     addChild(icon);
-
-    setShadow(landingTileShadow(1));
     takeTouchesOnDisc();
 }
 
+void LandingPageSportFeatureComponent::onRelease()
+{
+    requestPage(type_, PageData::of(guid_));
+}
+
 LandingPageCircleFeatureComponent::LandingPageCircleFeatureComponent(const QString& imageUrl,
-                                                                     const QString& caption,
-                                                                     ApplicationStates type,
-                                                                     const std::any& data)
-    : LandingTile([this, type, data] { requestPage(type, PageData::of(data)); })
+                                                                     const QString& caption)
 {
     const double radius = dp(kCircleDiameter) / 2;
     const auto disc = std::make_shared<Shape>();
@@ -110,23 +123,45 @@ LandingPageCircleFeatureComponent::LandingPageCircleFeatureComponent(const QStri
     takeTouchesOnDisc();
 }
 
+void LandingPageCircleFeatureComponent::onRelease()
+{
+    requestPage(type_, data_.has_value() ? PageData::of(data_) : PageData::of(guid_));
+}
+
 LandingPageVideoFeatureComponent::LandingPageVideoFeatureComponent(const QString& imageUrl,
                                                                    const QString& title,
-                                                                   const QString& videoUrl)
-    : LandingTile([this, title, videoUrl] { dispatch(VideoEvent(title, videoUrl)); })
+                                                                   const QString& subtitle)
+    : title_(title)
 {
     loadPicture(imageUrl, std::make_shared<Artwork>("LandingPageVideoMask", ScreenUtils::dpiScale()));
     add<Artwork>("LandingPageVideoFeature", ScreenUtils::dpiScale());
-    addChild(makeCaption(title, densityStyle("landingVideoTitle"), kVideoTitleArea));
+    const TextStyle style = densityStyle("landingVideoTitle");
+    if (subtitle.isEmpty()) {
+        addChild(makeCaption(title, style, kVideoTitleArea));
+    } else {
+        // The title keeps the upper line, and the subtitle takes the lower one.
+        const QRectF upper = kVideoTitleArea.adjusted(0, 0, 0, -kVideoTitleArea.height() / 2);
+        addChild(makeCaption(title, style, upper, 1));
+        addChild(makeCaption(subtitle.toUpper(), style, upper.translated(0, upper.height()), 1));
+    }
     setShadow(landingTileShadow());
 }
 
+void LandingPageVideoFeatureComponent::onRelease()
+{
+    dispatch(VideoEvent(title_, videoURL_));
+}
+
 LandingPageDonateBtnComponent::LandingPageDonateBtnComponent()
-    : LandingTile([this] { requestDonationPage(*this); })
 {
     add<Artwork>("DonateBtn", ScreenUtils::dpiScale());
     setShadow(landingTileShadow());
     takeTouchesOnDisc();
+}
+
+void LandingPageDonateBtnComponent::onRelease()
+{
+    requestDonationPage(*this);
 }
 
 } // namespace korvessa

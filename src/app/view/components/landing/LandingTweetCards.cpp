@@ -7,6 +7,8 @@
 #include "app/view/components/twitter/Avatars.h"
 #include "app/view/components/twitter/TweetTextField.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
 #include "platform/motion/Tween.h"
 
 namespace korvessa {
@@ -31,6 +33,8 @@ constexpr QPointF kPrevArrow(200, 41);
 constexpr QPointF kNextArrow(276, 77.5);
 constexpr QPointF kTabletAvatar(10, 90);
 constexpr QPointF kPhoneAvatar(10, -10);
+constexpr QPointF kTimeStart(0, 62); ///< in the row of texts, until the first tweet is laid out
+constexpr QPointF kTextStart(0, 118);
 
 constexpr double kSlideLeftX = 72;
 constexpr double kSlideRightX = 92;
@@ -46,6 +50,7 @@ constexpr double kButtonsX = 75;
 constexpr double kUserY = 79;
 constexpr double kGap = 5;
 constexpr int kLines = 5;
+constexpr double kTextY = 108;
 constexpr QPointF kHeaderCentre(140, 34);
 } // namespace hashtag
 
@@ -58,34 +63,34 @@ std::shared_ptr<Button> addButton(Sprite& card, QPointF position)
     return button;
 }
 
+/// The card's round background. Its corners would take the touches of the tiles next to it.
+std::shared_ptr<Artwork> makeBackground()
+{
+    auto background = std::make_shared<Artwork>("Background", ScreenUtils::dpiScale());
+    background->setTouchEnabled(false);
+    return background;
+}
+
 } // namespace
 
-LandingTweetCard::LandingTweetCard(double discX, double textX, double buttonsX)
+LandingTweetCard::LandingTweetCard()
     : time_(VLTTextField::create()),
       user_(VLTTextField::create()),
       text_(std::make_shared<TweetTextField>(dp(kTextWidth)))
 {
-    const auto disc = std::make_shared<Artwork>("Background", ScreenUtils::dpiScale());
-    disc->setX(dp(discX));
-    disc->setShadow(landingTileShadow());
-    // Its corners would take the touches of the tiles next to it.
-    disc->setTouchEnabled(false);
-    addChildAt(disc, 0);
-
-    texts_->setX(dp(textX));
-    texts_->addChild(time_);
-    texts_->addChild(user_);
-    texts_->addChild(text_);
-
-    addButton<TwitterRetweetButton>(*this, {buttonsX, kButtonsY});
-    addButton<TwitterFavoriteButton>(*this, {buttonsX + kFavoriteOffset, kButtonsY});
-    addButton<TwitterReplyButton>(*this, {buttonsX + kReplyOffset, kButtonsY});
     raiseTweetActions(*this, tweet_);
 }
 
-void LandingTweetCard::addEmblem(const QString& symbol, QPointF centre)
+void LandingTweetCard::addButtons(double left)
 {
-    const auto emblem = add<Artwork>(symbol, ScreenUtils::dpiScale());
+    addButton<TwitterRetweetButton>(*this, {left, kButtonsY});
+    addButton<TwitterFavoriteButton>(*this, {left + kFavoriteOffset, kButtonsY});
+    addButton<TwitterReplyButton>(*this, {left + kReplyOffset, kButtonsY});
+}
+
+void LandingTweetCard::addEmblem(Sprite& parent, const QString& symbol, QPointF centre)
+{
+    const auto emblem = parent.add<Artwork>(symbol, ScreenUtils::dpiScale());
     emblem->moveTo((centre - emblem->bounds().center()) * ScreenUtils::dpiScale());
 }
 
@@ -98,15 +103,29 @@ void LandingTweetCard::setTexts(int maxLines)
 }
 
 TwitterComponentLandingPage::TwitterComponentLandingPage()
-    : LandingTweetCard(athlete::kDiscX, athlete::kTextX, athlete::kButtonsX), avatar_(add<TwitterAvatar>())
 {
     using namespace athlete;
     constexpr double kHalfTurn = 180;
+    const auto background = makeBackground();
+    background->setX(dp(kDiscX));
+    background->setShadow(landingTileShadow());
+    addChild(background);
     addButton<PrevTweetButton>(*this, kPrevArrow);
     addButton<NextTweetButton>(*this, kNextArrow)->setRotation(kHalfTurn);
-    addEmblem("TwitterLogo", kLogoCentre);
+    addButtons(kButtonsX);
+    avatar_ = add<TwitterAvatar>();
     avatar_->moveTo((ScreenUtils::isTablet() ? kTabletAvatar : kPhoneAvatar) * ScreenUtils::dpiScale());
+    addEmblem(*this, "TwitterLogo", kLogoCentre);
+
+    // The three texts slide together.
+    texts_ = add<Sprite>();
+    texts_->setX(dp(kTextX));
+    texts_->addChild(time_);
+    texts_->addChild(user_);
+    texts_->addChild(text_);
+    time_->moveTo(kTimeStart * ScreenUtils::dpiScale());
     user_->setY(dp(kUserY));
+    text_->moveTo(kTextStart * ScreenUtils::dpiScale());
 }
 
 void TwitterComponentLandingPage::setTweet(const TweetVO& tweet)
@@ -138,31 +157,70 @@ void TwitterComponentLandingPage::slideIn(double fromX)
     avatarFading_ = tween(*avatar_, kSlideIn, {.scale = 1, .tint = none});
 }
 
-LandingPageTwitterComponent::LandingPageTwitterComponent(QList<TweetVO> tweetData)
-    : tweetData_(std::move(tweetData))
+LandingPageTwitterComponent::LandingPageTwitterComponent()
 {
-    listen(*this, TwitterButtonEvent::NEXT_TWEET, [this] { step(+1, "next"); });
-    listen(*this, TwitterButtonEvent::PREV_TWEET, [this] { step(-1, "prev"); });
-    twitterView_->setTweet(tweetData_.first());
+    listen(*this, TwitterButtonEvent::NEXT_TWEET, [this] {
+        tweetIndex_ = tweetIndex_ < totalTweets_ ? tweetIndex_ + 1 : 0;
+        tweetData_[tweetIndex_].direction = "next";
+        showTweet();
+    });
+    listen(*this, TwitterButtonEvent::PREV_TWEET, [this] {
+        tweetIndex_ = tweetIndex_ > 0 ? tweetIndex_ - 1 : totalTweets_;
+        tweetData_[tweetIndex_].direction = "prev";
+        showTweet();
+    });
 }
 
-void LandingPageTwitterComponent::step(int by, const QString& direction)
+void LandingPageTwitterComponent::createLandingPageTwitterComponent()
 {
-    tweetIndex_ = (tweetIndex_ + by + tweetData_.size()) % tweetData_.size();
-    tweetData_[tweetIndex_].direction = direction;
-    twitterView_->setTweet(tweetData_[tweetIndex_]);
+    totalTweets_ = static_cast<int>(tweetData_.size()) - 1;
+    showTweet();
+    addChild(twitterView_);
 }
 
-TwitterTeamComponentLandingPage::TwitterTeamComponentLandingPage(const TweetVO& tweet)
-    : LandingTweetCard(0, hashtag::kTextX, hashtag::kButtonsX)
+void LandingPageTwitterComponent::showTweet()
+{
+    if (tweetIndex_ >= 0 && tweetIndex_ < tweetData_.size()) {
+        twitterView_->setTweet(tweetData_[tweetIndex_]);
+    }
+}
+
+TwitterTeamComponentLandingPage::TwitterTeamComponentLandingPage() : snapshot_(add<Bitmap>())
 {
     using namespace hashtag;
-    addEmblem("Sternwick", kHeaderCentre);
+    content_->addChild(makeBackground());
+    addEmblem(*content_, "Sternwick", kHeaderCentre);
+    content_->addChild(time_);
+    content_->addChild(user_);
+    time_->setX(dp(kTextX));
+    user_->moveTo(QPointF(kTextX, kUserY) * ScreenUtils::dpiScale());
+
+    snapshot_->setShadow(landingTileShadow());
+    snapshot_->setTouchEnabled(false);
+    addButtons(kButtonsX);
+    addChild(text_);
+    text_->moveTo(QPointF(kTextX, kTextY) * ScreenUtils::dpiScale());
+}
+
+void TwitterTeamComponentLandingPage::setTweet(const TweetVO& tweet)
+{
+    using namespace hashtag;
     tweet_ = tweet;
     setTexts(kLines);
-    user_->setY(dp(kUserY));
     text_->setY(user_->bottom() + dp(kGap));
     time_->setY(text_->bottom() + dp(kGap));
+    // Whatever lies left of or above the card's origin is left out of the picture.
+    snapshot_->setImage(drawToBitmap(*content_, {content_->width(), content_->height()}));
+}
+
+TwitterTeamComponentContainer::TwitterTeamComponentContainer() = default;
+
+void TwitterTeamComponentContainer::createLandingPageTwitterComponent()
+{
+    if (!tweetData_.isEmpty()) {
+        twitterView_->setTweet(tweetData_.at(std::min<qsizetype>(1, tweetData_.size() - 1)));
+    }
+    addChild(twitterView_);
 }
 
 } // namespace korvessa
