@@ -124,7 +124,7 @@ TEST_F(Social, ATweetOnTheLandingPageIsRetweetedFavouritedAndAnswered)
     driver.tap("ReplyButton");
     driver.settle();
     const TweetVO answered = replies.at(0).tweet;
-    driver.type(" 1+1 & más");
+    write(" 1+1 & más");
     driver.tap("SendButton");
     expectResult("Thank you for Replying to this Tweet.");
     EXPECT_THAT(driver.pageViews(), ElementsAre("TWITTER_DETAILS|submit"));
@@ -143,6 +143,10 @@ TEST_F(Social, AReplyMustSaySomethingInAtMost140Units)
     driver.launchSignedIn({.twitter = true});
     raise(UserTwitterEvent::REPLY);
     EXPECT_THAT(driver.texts(), testing::IsSupersetOf<QString>({"Reply", "@Marek", "134"}));
+    // The field waits for a tap: what is typed before it goes nowhere.
+    driver.type("x");
+    driver.wait(0ms);
+    EXPECT_EQ(field().text(), "@Marek");
     driver.tap("SendButton");
     driver.wait(kPopTime);
     EXPECT_TRUE(isFieldFrozen());
@@ -219,7 +223,7 @@ TEST_F(Social, ACommentStaysOnItsPageAndACheerLeavesIt)
     raise(UserFacebookEvent::CHEER, kFanPage);
     EXPECT_THAT(driver.texts(), Contains("Cheer"));
     const auto& requests = driver.record(NavigationEvent::REQUEST_PAGE);
-    driver.type("Go, Mira!");
+    write("Go, Mira!");
     driver.tap("SendButton");
     expectResult("Thank you for cheering.");
     EXPECT_THAT(driver.pageViews(), Contains("FACEBOOK_DETAILS|cheer"));
@@ -273,7 +277,7 @@ TEST_F(Social, ADraftOutlivesTheDetourThroughSignIn)
 {
     driver.launch();
     driver.open({.state = TWITTER_DETAILS, .transition = PUSH, .data = PageData::of(kTweet)});
-    driver.type(" see you there");
+    write(" see you there");
     driver.tap("SendButton");
     const auto& signIns = driver.record(UserTwitterEvent::LOG_IN);
     answer("You must be logged into Twitter to Reply", "Login");
@@ -299,7 +303,7 @@ TEST_F(Social, AFailedPostApologisesAndKeepsTheText)
 {
     driver.launchSignedIn();
     const auto failToSend = [this](const QString& path, const QString& apology) {
-        driver.type(" again");
+        write(" again");
         const QString draft = field().text();
         for (const DemoFault& fault : {DemoFault::status(403), DemoFault::stall(), DemoFault::drop()}) {
             driver.server().setFault(path, fault);

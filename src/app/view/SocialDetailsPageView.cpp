@@ -107,8 +107,9 @@ void SocialDetailsPageView::layOut()
 
 void SocialDetailsPageView::didEnter()
 {
+    // The field waits for the user's tap: focusing it here would raise the keyboard over a page that the
+    // user has not yet looked at.
     whileShown(field_->freezeWhileCovered(*this));
-    field_->assignFocus();
 }
 
 void SocialDetailsPageView::willLeave()

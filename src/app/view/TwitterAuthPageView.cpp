@@ -5,7 +5,7 @@
 
 namespace korvessa {
 
-TwitterAuthPageView::TwitterAuthPageView() : SignInPageView("Twitter") {}
+TwitterAuthPageView::TwitterAuthPageView() : SignInPageView("Twitter", WebViewShown::OnFirstLoad) {}
 
 void TwitterAuthPageView::showAccessError()
 {
