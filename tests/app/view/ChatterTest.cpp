@@ -6,6 +6,7 @@
 #include "app/view/components/chatter/SocialChatterListItem.h"
 #include "app/view/components/twitter/Avatars.h"
 #include "app/view/components/twitter/LatestAthleteTweetComponent.h"
+#include "platform/display/Artwork.h"
 
 namespace korvessa {
 namespace {
@@ -70,13 +71,23 @@ TEST(Chatter, RowsShowStrangersWordsAsTextAndOpenTheirItem)
     EXPECT_FALSE(driver.placeOf("ArvaniaSailingFederation").intersects(driver.placeOf("5 minutes ago")));
 
     driver.tap("Second tweet");
+    // Only a move of more than 5 px up or down gives the press up; a finger may leave the row sideways.
+    struct Stroke {
+        QPointF via, release;
+    };
     const QPointF onPost = driver.placeOf("Third post").center();
-    for (const QPointF travel : {QPointF(30, 5), QPointF(0, 6)}) {
+    for (const auto& [via, release] : {Stroke{{30, 5}, {30, 5}}, Stroke{{0, 6}, {0, 6}},
+                                       Stroke{{400, 0}, {0, 0}}, Stroke{{400, 0}, {400, 0}}}) {
         driver.press(onPost);
-        driver.move(onPost + travel);
-        driver.release(onPost + travel);
+        driver.move(onPost + via);
+        driver.move(onPost + release);
+        driver.release(onPost + release);
+        driver.wait(0ms);
     }
-    EXPECT_THAT(driver.heard, ElementsAre("TWITTER_DETAILS t2", "COMMENT p3"));
+    EXPECT_THAT(driver.heard, ElementsAre("TWITTER_DETAILS t2", "COMMENT p3", "COMMENT p3"));
+    for (const auto* row : driver.rows()) {
+        EXPECT_EQ(row->alpha(), 1);
+    }
 }
 
 TEST(Chatter, ARowKeepsItsTimeAtTheTopRightAndShrinksALongNameToEndBeforeIt)
@@ -159,6 +170,57 @@ TEST(Chatter, OnAPhoneViewAllUnfoldsOneListAndPushesTheOtherDown)
 
     driver.tap("Tomas");
     EXPECT_THAT(driver.heard, ElementsAre("COMMENT p2"));
+}
+
+TEST(Chatter, OnAPhoneAPressOffTheRowsPutsTheTweetsBelowTheWallPostsAgain)
+{
+    enum class Pressed { TweetsLogo, TweetsViewAll, PostsViewAll, PostRow };
+    ChatterDriver driver("phone");
+    for (const Pressed pressed :
+         {Pressed::TweetsLogo, Pressed::TweetsViewAll, Pressed::PostsViewAll, Pressed::PostRow}) {
+        SCOPED_TRACE(static_cast<int>(pressed));
+        driver.showChatter(kPosts, kTweets, true);
+        SocialChatterListComponent* posts = nullptr;
+        SocialChatterListComponent* tweets = nullptr;
+        for (auto* list : driver.findAll<SocialChatterListComponent>()) {
+            (std::holds_alternative<StatusVO>(*list->data().getItemAt(0)) ? posts : tweets) = list;
+        }
+        ASSERT_TRUE(posts && tweets);
+        const auto viewAllOf = [&driver](const SocialChatterListComponent* list) {
+            for (auto* button : driver.findAll<Artwork>()) {
+                if (button->name() == "ViewAllChatterButton" && button->parent()->parent() == list) {
+                    return Driver::inView(*button).center();
+                }
+            }
+            ADD_FAILURE() << "no view-all button";
+            return QPointF();
+        };
+        const double laidOut = tweets->y();
+
+        switch (pressed) {
+        case Pressed::TweetsLogo:
+            driver.press(Driver::inView(tweets->logoHolder()).center());
+            break;
+        case Pressed::TweetsViewAll:
+            driver.press(viewAllOf(tweets));
+            break;
+        case Pressed::PostsViewAll:
+            driver.press(viewAllOf(posts));
+            break;
+        case Pressed::PostRow:
+            driver.press(driver.placeOf("12 minutes ago").center());
+            break;
+        }
+        const double expected =
+            pressed == Pressed::PostRow ? laidOut
+            : pressed == Pressed::PostsViewAll
+                ? posts->bottom() + dp(20)
+                : posts->y() + posts->rowsHeight() + posts->logoHolder().height() + dp(20);
+        EXPECT_EQ(tweets->y(), expected);
+        EXPECT_EQ(posts->viewingAll(), pressed == Pressed::PostsViewAll);
+        EXPECT_EQ(tweets->viewingAll(), pressed == Pressed::TweetsViewAll);
+        driver.release(QPointF(0, 0));
+    }
 }
 
 TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)

@@ -178,9 +178,8 @@ void AthleteDetailsContainer::addFanWall(QList<StatusVO> fanWall)
     QString title = densityStyle("tessaryLink").text("Cheer for " + athleteName_);
     if (!fanWall.isEmpty()) {
         title = densityStyle("athletePageSubTitleBlue").text("Fan Wall");
-        wallpostsList_ = add<SocialChatterListComponent>(
-            Collection(std::move(fanWall), "Wall Posts"),
-            ChatterListOptions{.singleItemMode = !ScreenUtils::isTablet(), .hasLogo = false});
+        wallpostsList_ = add<SocialChatterListComponent>(Collection(std::move(fanWall), "Wall Posts"),
+                                                         !ScreenUtils::isTablet(), false);
     } else if (isLoggedIntoFacebook()) {
         title = densityStyle("tessaryLink").text(athleteName_ + " isn't available on Facebook.");
         cheerBtn_->setVisible(false);
