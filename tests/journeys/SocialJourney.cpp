@@ -6,6 +6,8 @@
 #include "app/view/components/AlertDialog.h"
 #include "app/view/components/compose/SocialDetailsComponent.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
 #include "platform/native/NativeWebView.h"
 #include "platform/text/TextField.h"
 #include "support/AppDriver.h"
@@ -348,6 +350,39 @@ TEST_F(Social, TheCardIsCentredByItsOwnWidthWhateverItsTextsReach)
     EXPECT_EQ(card.nativeWidth(), artWidth);
     EXPECT_GT(card.width(), artWidth);
     EXPECT_EQ(card.x(), qRound((ScreenUtils::applicationWidth() - artWidth) / 2));
+}
+
+TEST(Compose, TheRingsAndTheCardsNameShowAtTheirOwnSize)
+{
+    struct Case {
+        const char* device;
+        bool landscape;
+    };
+    for (const auto& [device, landscape] :
+         {Case{"phone", false}, Case{"tablet", false}, Case{"tablet", true}}) {
+        SCOPED_TRACE(std::string(device) + (landscape ? " landscape" : ""));
+        AppDriver driver(device, landscape);
+        driver.launch();
+        driver.open(
+            {.state = TWITTER_DETAILS,
+             .transition = PUSH,
+             .data = PageData::of(TweetVO{.tweetText = "Hoist", .userText = "WWWWWWWWWWWWWWWWWWWW"})});
+        driver.settle();
+
+        const auto* background = dynamic_cast<const Bitmap*>(
+            driver.find<SocialDetailsComponent>()->parent()->children().front().get());
+        ASSERT_TRUE(background);
+        const Artwork rings("SolaraRings");
+        const QSizeF screen = ScreenUtils::applicationSize();
+        EXPECT_EQ(
+            background->image(),
+            drawToBitmap(rings, {screen.width(), std::min(rings.height(), screen.height())}, Qt::white));
+        EXPECT_EQ(background->position(), QPointF(0, 0));
+
+        const DisplayObject& name = *driver.find("WWWWWWWWWWWWWWW...");
+        EXPECT_EQ(name.plainText(), "WWWWWWWWWWWWWWW...");
+        EXPECT_EQ(name.scaleX(), 1);
+    }
 }
 
 TEST_F(Social, TheCardShowsAStrangersPostAsTextAndOnlyATweetHasLinks)

@@ -11,6 +11,7 @@ TEST_P(Tour, Compose)
 {
     // The field takes the keys once tapped, as a fan's finger would.
     const auto tapField = [this] {
+        ASSERT_TRUE(driver.waitFor([this] { return driver.find<NativeText>() != nullptr; }));
         driver.tap(QPointF(driver.find<NativeText>()->viewPort().bottomRight() - QPoint(5, 5)));
     };
     driver.launchSignedIn();

@@ -228,10 +228,10 @@ TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
     for (const QString device : {"phone", "tablet"}) {
         ChatterDriver driver(device);
         const QString text = QString("On to Solara! ").repeated(30) + "#TeamArvania";
+        const QString name = "<i>Mira</i> " + QString("Featherstonehaugh ").repeated(6).trimmed();
         // Built as the athlete page builds it: empty, given its tweet, then its children.
         const auto block = std::make_shared<LatestAthleteTweetComponent>();
-        block->setTweet(
-            TweetVO{.tweetText = text, .userText = "<i>Mira</i>", .timeText = "1 hour ago", .id = "t1"});
+        block->setTweet(TweetVO{.tweetText = text, .userText = name, .timeText = "1 hour ago", .id = "t1"});
         block->createChildren();
         driver.root->addChild(block);
         block->setUseBackground(false);
@@ -243,7 +243,14 @@ TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
             [&](const UserTwitterEvent& event) { driver.heard << event.tweet.id; }, Phase::Capture);
 
         EXPECT_EQ(driver.find<AthleteTwitterAvatar>() != nullptr, device == "tablet");
-        EXPECT_EQ(driver.placeOf("<i>Mira</i>").left(), device == "tablet" ? 120 : 0);
+        // The name whole and at its own size, however far it reaches; the logo by the time, its top at 0.
+        const DisplayObject& shownName = *driver.find(name);
+        EXPECT_EQ(shownName.plainText(), name);
+        EXPECT_EQ(shownName.scaleX(), 1);
+        EXPECT_EQ(shownName.x(), device == "tablet" ? 120 : 0);
+        const DisplayObject& time = *driver.find("1 hour ago");
+        const DisplayObject& logo = *driver.find("TwitterLogo");
+        EXPECT_EQ(logo.position(), QPointF(time.x() + time.width() + logo.width() + dp(10), 0));
         EXPECT_NEAR(driver.placeOf("ReplyButton").top(), driver.placeOf(text).bottom() + dp(10), 0.01);
         driver.tap("ReplyButton");
         EXPECT_THAT(driver.heard, ElementsAre("t1"));
