@@ -339,7 +339,7 @@ TEST_F(LoginTest, FacebookGivesUpAfterFourAttemptsWithoutAGenuineToken)
     for (const DemoFault& dialog : dialogs) {
         SCOPED_TRACE(dialog.body.constData());
         server_.setFault("/dialog/oauth", dialog);
-        facebookLogin_.loginUser(newView(), {"a", "b"});
+        facebookLogin_.loginUser(&window_.stage(), newView(), {"a", "b"});
         EXPECT_EQ(outcome(), "out");
         const auto attempts = server_.requests("/dialog/oauth");
         ASSERT_EQ(attempts.size(), 4);

@@ -169,11 +169,15 @@ void AthleteDetailsContainer::addTessaryLink()
 
 void AthleteDetailsContainer::addFanWall(QList<StatusVO> fanWall)
 {
-    UserFacebookEvent cheer(UserFacebookEvent::CHEER, Bubbles::Yes);
+    std::optional<StatusVO> pageRecord;
     if (!fanWall.isEmpty()) {
-        cheer.post = fanWall.takeLast();
+        pageRecord = fanWall.takeLast();
     }
-    cheerBtn_ = addButton("CheerButton", [this, cheer] { dispatch(UserFacebookEvent(cheer)); });
+    cheerBtn_ = addButton("CheerButton", [this, pageRecord] {
+        UserFacebookEvent cheer(UserFacebookEvent::CHEER, Bubbles::Yes);
+        cheer.post = pageRecord;
+        dispatch(cheer);
+    });
 
     QString title = densityStyle("tessaryLink").text("Cheer for " + athleteName_);
     if (!fanWall.isEmpty()) {
