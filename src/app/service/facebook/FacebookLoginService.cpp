@@ -33,7 +33,7 @@ void FacebookLoginService::attempt()
         } else if (attempts_ < kMostAttempts) {
             attempt();
         } else {
-            get<IUserFacebookModel>().setLoggedIn(false);
+            get<IUserFacebookModel>().setIsLoggedIn(false);
             finish(false);
         }
     }));
