@@ -223,6 +223,23 @@ TEST(Chatter, OnAPhoneAPressOffTheRowsPutsTheTweetsBelowTheWallPostsAgain)
     }
 }
 
+TEST(Chatter, NewItemsGiveAListNewRowsOfTheirKind)
+{
+    ChatterDriver driver("tablet");
+    const auto list = driver.root->add<SocialChatterListComponent>(kTweets);
+    list->resizeTo(400);
+    ASSERT_EQ(driver.rows().size(), 2);
+
+    list->setData(Collection<SocialItem>({kPosts.items().begin(), kPosts.items().end()}));
+    const auto rows = driver.rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.back()->state(), ApplicationStates::FACEBOOK_DETAILS);
+    EXPECT_EQ(rows.back()->postVO()->id, "p3");
+    EXPECT_FALSE(rows.back()->tweetVO());
+    EXPECT_GT(rows.back()->y(), rows.front()->bottom());
+    EXPECT_EQ(rows.back()->width(), rows.front()->width());
+}
+
 TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
 {
     for (const QString device : {"phone", "tablet"}) {
