@@ -4,6 +4,7 @@
 #include "app/controller/events/UserTwitterEvent.h"
 #include "app/controller/events/WebViewEvent.h"
 #include "app/preloader/PreloaderView.h"
+#include "app/util/NativeText.h"
 #include "app/view/PageView.h"
 #include "app/view/components/AlertDialog.h"
 #include "app/view/components/chatter/SocialChatterListItem.h"
@@ -143,6 +144,7 @@ TEST(Details, FromTheLandingPageToASportAQualifierACheerAndBack)
 
     driver.scrollTo("CheerButton");
     driver.go("CheerButton");
+    driver.tap(QPointF(driver.find<NativeText>()->viewPort().center()));
     driver.type("Hoistara!");
     driver.tap("SendButton");
     ASSERT_TRUE(driver.waitForText("Thank you for cheering."));
@@ -179,6 +181,7 @@ TEST(Details, ACommentOrAReplyComesBackToThePageAsItWas)
     driver.scrollUntil([&] { return Driver::inView(*post).height() > 20; });
     driver.tap(*post);
     driver.settle();
+    driver.tap(QPointF(driver.find<NativeText>()->viewPort().center()));
     driver.type("Well done");
     driver.tap("SendButton");
     ASSERT_TRUE(driver.waitForText("Thank you for Commenting on this post."));

@@ -244,8 +244,8 @@ TEST_F(SettingsPage, SignsInAndOutOfEachNetwork)
 TEST_F(SettingsPage, TheResetRunsAfterItsAlertEvenIfThePageHasGone)
 {
     const QString store = Files::storagePath("korvessa.json");
-    driver.get<IUserTwitterModel>().setLoggedIn(true);
-    driver.get<IUserFacebookModel>().setLoggedIn(true);
+    driver.get<IUserTwitterModel>().setIsLoggedIn(true);
+    driver.get<IUserFacebookModel>().setIsLoggedIn(true);
     const auto answer = [&](const QString& button) {
         driver.tap("Reset");
         driver.wait(1s);

@@ -216,5 +216,22 @@ TEST_F(SignIn, TheWebViewFillsThePageBelowTheBarAlsoAfterATurn)
     EXPECT_EQ(view->viewPort(), QRect(0, barHeight, 1024, 768 - barHeight));
 }
 
+TEST_F(SignIn, ATurnBeforeTheFirstPageShowsTheTwitterViewOnlyOnceThatPageHasLoaded)
+{
+    driver.server().setFault("/oauth/authorize", DemoFault::stall());
+    open(TWITTER_AUTH);
+    ASSERT_TRUE(driver.waitFor([this] { return driver.server().stalledCount() == 1; }));
+    driver.turn();
+    driver.settle();
+    EXPECT_TRUE(view->viewPort().isEmpty());
+    EXPECT_TRUE(driver.shows("Loading Twitter..."));
+
+    driver.server().releaseStalled();
+    ASSERT_TRUE(driver.waitFor([this] { return !view->viewPort().isEmpty(); }));
+    const int barHeight = view->viewPort().top();
+    EXPECT_GT(barHeight, Driver::inView(*driver.find("CANCEL")).bottom());
+    EXPECT_EQ(view->viewPort(), QRect(0, barHeight, 1024, 768 - barHeight));
+}
+
 } // namespace
 } // namespace korvessa

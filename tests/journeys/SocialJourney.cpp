@@ -6,6 +6,8 @@
 #include "app/view/components/AlertDialog.h"
 #include "app/view/components/compose/SocialDetailsComponent.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
 #include "platform/native/NativeWebView.h"
 #include "platform/text/TextField.h"
 #include "support/AppDriver.h"
@@ -124,7 +126,7 @@ TEST_F(Social, ATweetOnTheLandingPageIsRetweetedFavouritedAndAnswered)
     driver.tap("ReplyButton");
     driver.settle();
     const TweetVO answered = replies.at(0).tweet;
-    driver.type(" 1+1 & más");
+    write(" 1+1 & más");
     driver.tap("SendButton");
     expectResult("Thank you for Replying to this Tweet.");
     EXPECT_THAT(driver.pageViews(), ElementsAre("TWITTER_DETAILS|submit"));
@@ -143,6 +145,10 @@ TEST_F(Social, AReplyMustSaySomethingInAtMost140Units)
     driver.launchSignedIn({.twitter = true});
     raise(UserTwitterEvent::REPLY);
     EXPECT_THAT(driver.texts(), testing::IsSupersetOf<QString>({"Reply", "@Marek", "134"}));
+    // The field waits for a tap: what is typed before it goes nowhere.
+    driver.type("x");
+    driver.wait(0ms);
+    EXPECT_EQ(field().text(), "@Marek");
     driver.tap("SendButton");
     driver.wait(kPopTime);
     EXPECT_TRUE(isFieldFrozen());
@@ -219,7 +225,7 @@ TEST_F(Social, ACommentStaysOnItsPageAndACheerLeavesIt)
     raise(UserFacebookEvent::CHEER, kFanPage);
     EXPECT_THAT(driver.texts(), Contains("Cheer"));
     const auto& requests = driver.record(NavigationEvent::REQUEST_PAGE);
-    driver.type("Go, Mira!");
+    write("Go, Mira!");
     driver.tap("SendButton");
     expectResult("Thank you for cheering.");
     EXPECT_THAT(driver.pageViews(), Contains("FACEBOOK_DETAILS|cheer"));
@@ -273,7 +279,7 @@ TEST_F(Social, ADraftOutlivesTheDetourThroughSignIn)
 {
     driver.launch();
     driver.open({.state = TWITTER_DETAILS, .transition = PUSH, .data = PageData::of(kTweet)});
-    driver.type(" see you there");
+    write(" see you there");
     driver.tap("SendButton");
     const auto& signIns = driver.record(UserTwitterEvent::LOG_IN);
     answer("You must be logged into Twitter to Reply", "Login");
@@ -299,7 +305,7 @@ TEST_F(Social, AFailedPostApologisesAndKeepsTheText)
 {
     driver.launchSignedIn();
     const auto failToSend = [this](const QString& path, const QString& apology) {
-        driver.type(" again");
+        write(" again");
         const QString draft = field().text();
         for (const DemoFault& fault : {DemoFault::status(403), DemoFault::stall(), DemoFault::drop()}) {
             driver.server().setFault(path, fault);
@@ -344,6 +350,39 @@ TEST_F(Social, TheCardIsCentredByItsOwnWidthWhateverItsTextsReach)
     EXPECT_EQ(card.nativeWidth(), artWidth);
     EXPECT_GT(card.width(), artWidth);
     EXPECT_EQ(card.x(), qRound((ScreenUtils::applicationWidth() - artWidth) / 2));
+}
+
+TEST(Compose, TheRingsAndTheCardsNameShowAtTheirOwnSize)
+{
+    struct Case {
+        const char* device;
+        bool landscape;
+    };
+    for (const auto& [device, landscape] :
+         {Case{"phone", false}, Case{"tablet", false}, Case{"tablet", true}}) {
+        SCOPED_TRACE(std::string(device) + (landscape ? " landscape" : ""));
+        AppDriver driver(device, landscape);
+        driver.launch();
+        driver.open(
+            {.state = TWITTER_DETAILS,
+             .transition = PUSH,
+             .data = PageData::of(TweetVO{.tweetText = "Hoist", .userText = "WWWWWWWWWWWWWWWWWWWW"})});
+        driver.settle();
+
+        const auto* background = dynamic_cast<const Bitmap*>(
+            driver.find<SocialDetailsComponent>()->parent()->children().front().get());
+        ASSERT_TRUE(background);
+        const Artwork rings("SolaraRings");
+        const QSizeF screen = ScreenUtils::applicationSize();
+        EXPECT_EQ(
+            background->image(),
+            drawToBitmap(rings, {screen.width(), std::min(rings.height(), screen.height())}, Qt::white));
+        EXPECT_EQ(background->position(), QPointF(0, 0));
+
+        const DisplayObject& name = *driver.find("WWWWWWWWWWWWWWW...");
+        EXPECT_EQ(name.plainText(), "WWWWWWWWWWWWWWW...");
+        EXPECT_EQ(name.scaleX(), 1);
+    }
 }
 
 TEST_F(Social, TheCardShowsAStrangersPostAsTextAndOnlyATweetHasLinks)

@@ -1,4 +1,5 @@
 #include "app/model/SocialItem.h"
+#include "app/util/NativeText.h"
 #include "demo/DemoAccounts.h"
 #include "platform/online/FacebookClient.h"
 #include "tour/Tour.h"
@@ -8,6 +9,11 @@ namespace {
 
 TEST_P(Tour, Compose)
 {
+    // The field takes the keys once tapped, as a fan's finger would.
+    const auto tapField = [this] {
+        ASSERT_TRUE(driver.waitFor([this] { return driver.find<NativeText>() != nullptr; }));
+        driver.tap(QPointF(driver.find<NativeText>()->viewPort().bottomRight() - QPoint(5, 5)));
+    };
     driver.launchSignedIn();
     const QString picture = FacebookClient::imageUrl(demo::kFacebookUserId);
 
@@ -18,6 +24,7 @@ TEST_P(Tour, Compose)
         .timeText = "12 minutes ago",
         .avatar = picture};
     driver.open({.state = ApplicationStates::TWITTER_DETAILS, .data = PageData::of(tweet)});
+    tapField();
     driver.type(" What a day! See you in Solara.");
     driver.wait(0ms);
     shoot("compose-reply");
@@ -34,6 +41,7 @@ TEST_P(Tour, Compose)
                         .avatar = picture,
                         .isCheer = true};
     driver.open({.state = ApplicationStates::FACEBOOK_DETAILS, .data = PageData::of(page)});
+    tapField();
     driver.type(QString("All of Arvania is behind you! ").repeated(4));
     shoot("compose-cheer");
 }

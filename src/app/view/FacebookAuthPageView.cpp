@@ -9,9 +9,7 @@ FacebookAuthPageView::FacebookAuthPageView() : SignInPageView("Facebook") {}
 
 void FacebookAuthPageView::startSignIn(const std::shared_ptr<NativeWebView>& webView)
 {
-    UserFacebookEvent event(UserFacebookEvent::LOG_IN);
-    event.webView = webView;
-    dispatch(event);
+    dispatch(UserFacebookEvent(UserFacebookEvent::LOG_IN, false, webView, stage()));
 }
 
 void FacebookAuthPageView::cancelSignIn(NativeWebView& webView)

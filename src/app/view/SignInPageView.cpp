@@ -15,7 +15,10 @@ constexpr double kStatusGap = 40;    // dp below the bar
 
 } // namespace
 
-SignInPageView::SignInPageView(QString network) : network_(std::move(network)) {}
+SignInPageView::SignInPageView(QString network, WebViewShown shown)
+    : network_(std::move(network)), webViewShown_(shown)
+{
+}
 
 void SignInPageView::exit()
 {
@@ -53,7 +56,15 @@ void SignInPageView::layOut()
 void SignInPageView::didEnter()
 {
     webView_ = std::make_shared<NativeWebView>(*stage(), NativeWebView::Profile::SignIn);
-    placeWebView();
+    webView_->setViewPort(webViewPlace());
+    mayShowWebView_ = webViewShown_ == WebViewShown::AtOnce;
+    if (!mayShowWebView_) {
+        // Heard before the sign-in's own listeners, so that the view shows where the page now wants it.
+        whileShown(webView_->on(NativeWebViewEvent::COMPLETE, [this] {
+            mayShowWebView_ = true;
+            placeWebView();
+        }));
+    }
     whileShown(watchCover(*this, [view = webView_](bool isCovered) { view->setCovered(isCovered); }));
     startSignIn(webView_);
 }
@@ -65,11 +76,17 @@ void SignInPageView::willLeave()
 
 void SignInPageView::placeWebView()
 {
-    if (webView_) {
-        const int top = qRound(bar_->getViewportY());
-        webView_->setViewPort(
-            {0, top, ScreenUtils::applicationWidth(), ScreenUtils::applicationHeight() - top});
+    // Until its first page has loaded, the sign-in keeps the view hidden, and it shows then at the place
+    // that the page has at that time.
+    if (webView_ && mayShowWebView_) {
+        webView_->setViewPort(webViewPlace());
     }
+}
+
+QRect SignInPageView::webViewPlace() const
+{
+    const int top = qRound(bar_->getViewportY());
+    return {0, top, ScreenUtils::applicationWidth(), ScreenUtils::applicationHeight() - top};
 }
 
 void SignInPageView::closeWebView()

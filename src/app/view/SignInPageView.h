@@ -19,7 +19,13 @@ public:
     void exit();
 
 protected:
-    explicit SignInPageView(QString network);
+    /// When the page first shows its web view.
+    enum class WebViewShown {
+        AtOnce,      ///< as soon as the page has slid in
+        OnFirstLoad, ///< once the network's first page has loaded in it; the status text shows until then
+    };
+
+    explicit SignInPageView(QString network, WebViewShown shown = WebViewShown::AtOnce);
 
     /// Raises the network's `LOG_IN`.
     virtual void startSignIn(const std::shared_ptr<NativeWebView>& webView) = 0;
@@ -35,9 +41,14 @@ private:
     void willLeave() override;
 
     void placeWebView();
+    /// Below the bar, across the screen, down to its bottom.
+    QRect webViewPlace() const;
     void closeWebView();
 
     QString network_;
+    WebViewShown webViewShown_;
+    /// False while the web view waits for its first page, and a turn must not show it.
+    bool mayShowWebView_ = false;
     std::shared_ptr<SubNavigationView> bar_;
     std::shared_ptr<TextField> status_;
     std::shared_ptr<NativeWebView> webView_; ///< From the end of the slide in until the exit.

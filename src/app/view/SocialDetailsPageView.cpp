@@ -35,15 +35,6 @@ constexpr QPointF kFieldPlace(73, 72);
 constexpr QPointF kCounterPlace = kFieldPlace + QPointF(-5, 71);
 constexpr QPointF kPhoneSendPlace(216.5, 151.5);
 
-QString titleFor(const SocialItem& item)
-{
-    const auto* post = std::get_if<StatusVO>(&item);
-    if (!post) {
-        return "Reply";
-    }
-    return post->isCheer ? "Cheer" : "Comment";
-}
-
 } // namespace
 
 void SocialDetailsPageView::build()
@@ -52,9 +43,6 @@ void SocialDetailsPageView::build()
     item_ = tweet ? SocialItem(*tweet) : SocialItem(data().item<StatusVO>(0));
 
     background_ = add<Bitmap>();
-    card_ = add<SocialDetailsComponent>(item_);
-    commentBox_ = add<SocialCommentComponent>(titleFor(item_), data().value(PageKeys::USERS_IMAGE));
-
     backButton_ = add<BackButton>();
     listen(*backButton_, PointerEvent::PRESS, [this] { leave(); });
 
@@ -69,6 +57,36 @@ void SocialDetailsPageView::build()
 
 void SocialDetailsPageView::willEnter()
 {
+    // The card and the box lie above the background and below the back button.
+    constexpr int kCardLayer = 1;
+    const std::optional<QImage> usersImage = data().find(PageKeys::USERS_IMAGE)
+                                                 ? std::optional(data().value(PageKeys::USERS_IMAGE))
+                                                 : std::nullopt;
+    if (const auto* tweet = std::get_if<TweetVO>(&item_)) {
+        // A tweet's card and box come back as they were, with the picture of the first showing.
+        if (!card_) {
+            card_ = std::make_shared<SocialDetailsComponent>(SocialKind::Twitter);
+            commentBox_ = std::make_shared<SocialCommentComponent>(SocialKind::Twitter, usersImage);
+            addChildAt(card_, kCardLayer);
+            addChildAt(commentBox_, kCardLayer + 1);
+        }
+        setReplyUsername(tweet->userText);
+        card_->setTweet(*tweet);
+    } else {
+        const auto& post = std::get<StatusVO>(item_);
+        for (const DisplayObjectPtr& old : {DisplayObjectPtr(card_), DisplayObjectPtr(commentBox_)}) {
+            if (old) {
+                old->removeFromParent();
+            }
+        }
+        card_ = std::make_shared<SocialDetailsComponent>(SocialKind::Facebook);
+        commentBox_ =
+            std::make_shared<SocialCommentComponent>(SocialKind::Facebook, usersImage, post.isCheer);
+        addChildAt(card_, kCardLayer);
+        addChildAt(commentBox_, kCardLayer + 1);
+        card_->setStatus(post);
+    }
+
     const QString prefix = replyUsername();
     const int caret = static_cast<int>(prefix.size());
     field_ = add<NativeText>(kFieldLines);
@@ -107,8 +125,9 @@ void SocialDetailsPageView::layOut()
 
 void SocialDetailsPageView::didEnter()
 {
+    // The field waits for the user's tap: focusing it here would raise the keyboard over a page that the
+    // user has not yet looked at.
     whileShown(field_->freezeWhileCovered(*this));
-    field_->assignFocus();
 }
 
 void SocialDetailsPageView::willLeave()
@@ -128,10 +147,10 @@ void SocialDetailsPageView::drawBackground()
     const QSizeF screen = ScreenUtils::applicationSize();
     clearGraphics();
     fillRect({{}, screen}, Qt::white);
-    Artwork rings("SolaraRings");
-    rings.scaleToWidth(screen.width());
-    background_->setImage(drawToBitmap(rings, {screen.width(), std::min(rings.height(), screen.height())},
-                                       Qt::white, rings.transform()));
+    // The rings are drawn as they are, at the top left: their art is made to sit there on every screen.
+    const Artwork rings("SolaraRings");
+    background_->setImage(
+        drawToBitmap(rings, {screen.width(), std::min(rings.height(), screen.height())}, Qt::white));
 }
 
 void SocialDetailsPageView::updateCounter()
@@ -174,9 +193,9 @@ void SocialDetailsPageView::leave()
     }
 }
 
-QString SocialDetailsPageView::replyUsername() const
+void SocialDetailsPageView::setReplyUsername(const QString& name)
 {
-    return isTwitter() ? '@' + std::get<TweetVO>(item_).userText : QString();
+    replyUsername_ = '@' + name;
 }
 
 qsizetype SocialDetailsPageView::charactersLeft() const

@@ -8,6 +8,7 @@ namespace korvessa {
 class BackButton;
 class Bitmap;
 class NativeText;
+class SocialCommentComponent;
 class SocialDetailsComponent;
 class TextField;
 
@@ -21,6 +22,10 @@ public:
 
     /// Leaves as the back button does.
     void onCheerComplete() { leave(); }
+
+    /// What a reply begins with: "@" and the name last assigned; nothing on Facebook.
+    const QString& replyUsername() const { return replyUsername_; }
+    void setReplyUsername(const QString& name);
 
 private:
     void build() override;
@@ -36,20 +41,19 @@ private:
     void leave();
 
     bool isTwitter() const { return std::holds_alternative<TweetVO>(item_); }
-    /// What a reply begins with; nothing on Facebook.
-    QString replyUsername() const;
     /// Negative when the text is too long for a tweet.
     qsizetype charactersLeft() const;
 
     SocialItem item_;
     std::shared_ptr<Bitmap> background_;
     std::shared_ptr<SocialDetailsComponent> card_;
-    std::shared_ptr<Sprite> commentBox_;
+    std::shared_ptr<SocialCommentComponent> commentBox_;
     std::shared_ptr<BackButton> backButton_;
     std::shared_ptr<Sprite> sendButton_;
     std::shared_ptr<TextField> counter_;
     std::shared_ptr<NativeText> field_;
     QString keptText_;
+    QString replyUsername_;
 };
 
 } // namespace korvessa

@@ -5,7 +5,7 @@
 
 namespace korvessa {
 
-TwitterAuthPageView::TwitterAuthPageView() : SignInPageView("Twitter") {}
+TwitterAuthPageView::TwitterAuthPageView() : SignInPageView("Twitter", WebViewShown::OnFirstLoad) {}
 
 void TwitterAuthPageView::showAccessError()
 {
@@ -14,9 +14,7 @@ void TwitterAuthPageView::showAccessError()
 
 void TwitterAuthPageView::startSignIn(const std::shared_ptr<NativeWebView>& webView)
 {
-    UserTwitterEvent event(UserTwitterEvent::LOG_IN);
-    event.webView = webView;
-    dispatch(event);
+    dispatch(UserTwitterEvent(UserTwitterEvent::LOG_IN, false, webView, stage()));
 }
 
 void TwitterAuthPageView::cancelSignIn(NativeWebView& webView)

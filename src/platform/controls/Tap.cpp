@@ -36,7 +36,9 @@ private:
         if (policy_.offControl == TapPolicy::OffControl::Holds) {
             return;
         }
-        whilePressed_ += control_.on(PointerEvent::OUT, [this] { endPress(); });
+        if (policy_.offControl == TapPolicy::OffControl::GivesUp) {
+            whilePressed_ += control_.on(PointerEvent::OUT, [this] { endPress(); });
+        }
         // Something may have come to lie over the control, so that the release does not reach it.
         whilePressed_ += pointer.on(PointerEvent::RELEASE,
                                     [this] { whilePressed_ += Clock::soon([this] { endPress(); }); });

@@ -10,8 +10,9 @@ struct TapPolicy {
     enum class Watch { Nothing, Vertical, BothAxes };
     /// What the pointer's leaving the control does to the press. `Holds`: the press goes on off the control,
     /// so a release back on it acts, and a release elsewhere leaves the control pressed, and still watching
-    /// the moves, until a move gives the press up or the control is next released on.
-    enum class OffControl { GivesUp, Holds };
+    /// the moves, until a move gives the press up or the control is next released on. `Continues`: the press
+    /// goes on off the control, so a release back on it acts, and any other release ends it.
+    enum class OffControl { GivesUp, Holds, Continues };
 
     static constexpr double kSlop = 5; ///< stage pixels
 

@@ -367,11 +367,13 @@ void DisplayObject::deliver(Event& event)
     }
 
     event.target_ = this;
+    event.phase_ = EventPhase::Capturing;
     for (std::size_t step = path.size() - 1; step > 0 && !event.stopped_; --step) {
         path[step]->notify(event, Phase::Capture);
     }
     const std::size_t reach = event.bubbles() ? path.size() : 1;
     for (std::size_t step = 0; step < reach && !event.stopped_; ++step) {
+        event.phase_ = step == 0 ? EventPhase::AtTarget : EventPhase::Bubbling;
         path[step]->notify(event, Phase::Bubble);
     }
 }

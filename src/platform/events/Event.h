@@ -30,6 +30,9 @@ struct EventKey {
 
 enum class Bubbles : bool { No, Yes };
 
+/// Where an event is on its journey: going down to its target, at it, or climbing back up.
+enum class EventPhase { None, Capturing, AtTarget, Bubbling };
+
 /// The base of all events. A copy carries the type, the payload and the bubbling flag, and starts its
 /// own journey: it has no target yet and is not stopped.
 class Event {
@@ -41,6 +44,8 @@ public:
 
     /// The display object that the event was raised on; null on the bus. Valid during the dispatch.
     DisplayObject* target() const { return target_; }
+    /// `None` until the event is first dispatched; afterwards the phase in which it was last heard.
+    EventPhase eventPhase() const { return phase_; }
 
     /// Lets the listeners of the current object finish, and ends the journey there.
     void stopPropagation() { stopped_ = true; }
@@ -63,6 +68,7 @@ private:
     EventKey key_;
     Bubbles bubbles_;
     DisplayObject* target_ = nullptr;
+    EventPhase phase_ = EventPhase::None;
     bool stopped_ = false;
     bool stoppedAtOnce_ = false;
     bool defaultPrevented_ = false;

@@ -42,6 +42,7 @@ bool EventDispatcher::dispatch(Event& event)
 
 void EventDispatcher::deliver(Event& event)
 {
+    event.phase_ = EventPhase::AtTarget;
     notify(event, Phase::Bubble);
 }
 

@@ -31,7 +31,7 @@ protected:
         injector.mapValue<IUserTwitterModel>(twitter_);
         injector.mapValue<IUserFacebookModel>(facebook_);
         injector.mapValue(std::make_shared<TwitterApplicationConfig>(
-            TwitterApplicationConfig{demo::kTwitterConsumerKey, demo::kTwitterConsumerSecret}));
+            TwitterApplicationConfig(demo::kTwitterConsumerKey, demo::kTwitterConsumerSecret)));
     }
 
     static bool isHeadshot(const QImage& image) { return image == OfflineImages::api().headshot(); }
@@ -50,12 +50,12 @@ TEST_F(SignInTest, SignOutHandsOverTheSiteAddressAndEndsWhenFacebookHasAnswered)
     const auto recorder = std::make_shared<Recorder>();
     context_.injector().mapValue<IFacebookLogoutService>(recorder);
     context_.injector().mapValue(std::make_shared<FacebookApplicationConfig>(
-        FacebookApplicationConfig{.appSiteUrl = "https://site.example"}));
+        FacebookApplicationConfig({}, "https://site.example", {})));
     context_.commandMap().map<FacebookLogoutCommand>(UserFacebookEvent::LOG_OUT);
     context_.bus().dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
     EXPECT_THAT(recorder->sites, ElementsAre("https://site.example"));
 
-    facebook_->setLoggedIn(true);
+    facebook_->setIsLoggedIn(true);
     facebook_->userFacebookVO() = {.firstName = "Ines",
                                    .lastName = "Marr",
                                    .uid = "7",
@@ -185,7 +185,7 @@ protected:
         listening_ += context_.bus().on(UserFacebookEvent::LOGGED_IN, note);
         listening_ +=
             context_.bus().on(UserTwitterEvent::TWITTER_ACCESS_ERROR, [this] { outcomes_ << "error"; });
-        twitter_->setApiUrl(server_.origin());
+        twitter_->setAPI_URL(server_.origin());
     }
 
     std::shared_ptr<NativeWebView> newView()
@@ -339,7 +339,7 @@ TEST_F(LoginTest, FacebookGivesUpAfterFourAttemptsWithoutAGenuineToken)
     for (const DemoFault& dialog : dialogs) {
         SCOPED_TRACE(dialog.body.constData());
         server_.setFault("/dialog/oauth", dialog);
-        facebookLogin_.loginUser(newView(), {"a", "b"});
+        facebookLogin_.loginUser(&window_.stage(), newView(), {"a", "b"});
         EXPECT_EQ(outcome(), "out");
         const auto attempts = server_.requests("/dialog/oauth");
         ASSERT_EQ(attempts.size(), 4);

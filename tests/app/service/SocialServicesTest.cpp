@@ -188,7 +188,7 @@ protected:
 
     QStringList postToTwitter(const QString& id)
     {
-        twitter_.setApiUrl(Settings::current().twitter.apiOrigin);
+        twitter_.setAPI_URL(Settings::current().twitter.apiOrigin);
         TwitterSendShareService share(twitter_, "http://a.example/?b=c");
         share.statusUpdate();
         return {textOf(std::move(share)), textOf(TwitterSendReplyService(twitter_, kAwkwardText, {.id = id})),

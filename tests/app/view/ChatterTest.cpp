@@ -6,6 +6,7 @@
 #include "app/view/components/chatter/SocialChatterListItem.h"
 #include "app/view/components/twitter/Avatars.h"
 #include "app/view/components/twitter/LatestAthleteTweetComponent.h"
+#include "platform/display/Artwork.h"
 
 namespace korvessa {
 namespace {
@@ -70,13 +71,23 @@ TEST(Chatter, RowsShowStrangersWordsAsTextAndOpenTheirItem)
     EXPECT_FALSE(driver.placeOf("ArvaniaSailingFederation").intersects(driver.placeOf("5 minutes ago")));
 
     driver.tap("Second tweet");
+    // Only a move of more than 5 px up or down gives the press up; a finger may leave the row sideways.
+    struct Stroke {
+        QPointF via, release;
+    };
     const QPointF onPost = driver.placeOf("Third post").center();
-    for (const QPointF travel : {QPointF(30, 5), QPointF(0, 6)}) {
+    for (const auto& [via, release] : {Stroke{{30, 5}, {30, 5}}, Stroke{{0, 6}, {0, 6}},
+                                       Stroke{{400, 0}, {0, 0}}, Stroke{{400, 0}, {400, 0}}}) {
         driver.press(onPost);
-        driver.move(onPost + travel);
-        driver.release(onPost + travel);
+        driver.move(onPost + via);
+        driver.move(onPost + release);
+        driver.release(onPost + release);
+        driver.wait(0ms);
     }
-    EXPECT_THAT(driver.heard, ElementsAre("TWITTER_DETAILS t2", "COMMENT p3"));
+    EXPECT_THAT(driver.heard, ElementsAre("TWITTER_DETAILS t2", "COMMENT p3", "COMMENT p3"));
+    for (const auto* row : driver.rows()) {
+        EXPECT_EQ(row->alpha(), 1);
+    }
 }
 
 TEST(Chatter, ARowKeepsItsTimeAtTheTopRightAndShrinksALongNameToEndBeforeIt)
@@ -161,15 +172,83 @@ TEST(Chatter, OnAPhoneViewAllUnfoldsOneListAndPushesTheOtherDown)
     EXPECT_THAT(driver.heard, ElementsAre("COMMENT p2"));
 }
 
+TEST(Chatter, OnAPhoneAPressOffTheRowsPutsTheTweetsBelowTheWallPostsAgain)
+{
+    enum class Pressed { TweetsLogo, TweetsViewAll, PostsViewAll, PostRow };
+    ChatterDriver driver("phone");
+    for (const Pressed pressed :
+         {Pressed::TweetsLogo, Pressed::TweetsViewAll, Pressed::PostsViewAll, Pressed::PostRow}) {
+        SCOPED_TRACE(static_cast<int>(pressed));
+        driver.showChatter(kPosts, kTweets, true);
+        SocialChatterListComponent* posts = nullptr;
+        SocialChatterListComponent* tweets = nullptr;
+        for (auto* list : driver.findAll<SocialChatterListComponent>()) {
+            (std::holds_alternative<StatusVO>(*list->data().getItemAt(0)) ? posts : tweets) = list;
+        }
+        ASSERT_TRUE(posts && tweets);
+        const auto viewAllOf = [&driver](const SocialChatterListComponent* list) {
+            for (auto* button : driver.findAll<Artwork>()) {
+                if (button->name() == "ViewAllChatterButton" && button->parent()->parent() == list) {
+                    return Driver::inView(*button).center();
+                }
+            }
+            ADD_FAILURE() << "no view-all button";
+            return QPointF();
+        };
+        const double laidOut = tweets->y();
+
+        switch (pressed) {
+        case Pressed::TweetsLogo:
+            driver.press(Driver::inView(tweets->logoHolder()).center());
+            break;
+        case Pressed::TweetsViewAll:
+            driver.press(viewAllOf(tweets));
+            break;
+        case Pressed::PostsViewAll:
+            driver.press(viewAllOf(posts));
+            break;
+        case Pressed::PostRow:
+            driver.press(driver.placeOf("12 minutes ago").center());
+            break;
+        }
+        const double expected =
+            pressed == Pressed::PostRow ? laidOut
+            : pressed == Pressed::PostsViewAll
+                ? posts->bottom() + dp(20)
+                : posts->y() + posts->rowsHeight() + posts->logoHolder().height() + dp(20);
+        EXPECT_EQ(tweets->y(), expected);
+        EXPECT_EQ(posts->viewingAll(), pressed == Pressed::PostsViewAll);
+        EXPECT_EQ(tweets->viewingAll(), pressed == Pressed::TweetsViewAll);
+        driver.release(QPointF(0, 0));
+    }
+}
+
+TEST(Chatter, NewItemsGiveAListNewRowsOfTheirKind)
+{
+    ChatterDriver driver("tablet");
+    const auto list = driver.root->add<SocialChatterListComponent>(kTweets);
+    list->resizeTo(400);
+    ASSERT_EQ(driver.rows().size(), 2);
+
+    list->setData(Collection<SocialItem>({kPosts.items().begin(), kPosts.items().end()}));
+    const auto rows = driver.rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.back()->state(), ApplicationStates::FACEBOOK_DETAILS);
+    EXPECT_EQ(rows.back()->postVO()->id, "p3");
+    EXPECT_FALSE(rows.back()->tweetVO());
+    EXPECT_GT(rows.back()->y(), rows.front()->bottom());
+    EXPECT_EQ(rows.back()->width(), rows.front()->width());
+}
+
 TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
 {
     for (const QString device : {"phone", "tablet"}) {
         ChatterDriver driver(device);
         const QString text = QString("On to Solara! ").repeated(30) + "#TeamArvania";
+        const QString name = "<i>Mira</i> " + QString("Featherstonehaugh ").repeated(6).trimmed();
         // Built as the athlete page builds it: empty, given its tweet, then its children.
         const auto block = std::make_shared<LatestAthleteTweetComponent>();
-        block->setTweet(
-            TweetVO{.tweetText = text, .userText = "<i>Mira</i>", .timeText = "1 hour ago", .id = "t1"});
+        block->setTweet(TweetVO{.tweetText = text, .userText = name, .timeText = "1 hour ago", .id = "t1"});
         block->createChildren();
         driver.root->addChild(block);
         block->setUseBackground(false);
@@ -181,7 +260,14 @@ TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
             [&](const UserTwitterEvent& event) { driver.heard << event.tweet.id; }, Phase::Capture);
 
         EXPECT_EQ(driver.find<AthleteTwitterAvatar>() != nullptr, device == "tablet");
-        EXPECT_EQ(driver.placeOf("<i>Mira</i>").left(), device == "tablet" ? 120 : 0);
+        // The name whole and at its own size, however far it reaches; the logo by the time, its top at 0.
+        const DisplayObject& shownName = *driver.find(name);
+        EXPECT_EQ(shownName.plainText(), name);
+        EXPECT_EQ(shownName.scaleX(), 1);
+        EXPECT_EQ(shownName.x(), device == "tablet" ? 120 : 0);
+        const DisplayObject& time = *driver.find("1 hour ago");
+        const DisplayObject& logo = *driver.find("TwitterLogo");
+        EXPECT_EQ(logo.position(), QPointF(time.x() + time.width() + logo.width() + dp(10), 0));
         EXPECT_NEAR(driver.placeOf("ReplyButton").top(), driver.placeOf(text).bottom() + dp(10), 0.01);
         driver.tap("ReplyButton");
         EXPECT_THAT(driver.heard, ElementsAre("t1"));

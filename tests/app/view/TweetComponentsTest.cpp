@@ -55,6 +55,35 @@ TEST(TwitterButton, IsTintedWhilePressedAndAsksForTheShownTweetOnRelease)
     EXPECT_FALSE(retweet->tint());
 }
 
+TEST(TwitterButton, TheBaseButtonIsTintedAndItsEventTellsWhereItIs)
+{
+    Driver driver;
+    const auto holder = driver.stage().add<Sprite>();
+    const auto button = holder->add<TwitterButton>();
+    button->fillRect({0, 0, 40, 40}, Qt::black);
+    QStringList heard;
+    const auto note = [&heard](const TwitterButtonEvent& event) { heard << event.toString(); };
+    holder->listen(*holder, TwitterButtonEvent::NEXT_TWEET, note, Phase::Capture);
+    holder->listen(*holder, TwitterButtonEvent::NEXT_TWEET, note);
+
+    driver.press({10, 10});
+    EXPECT_EQ(button->tint(), Tint{rgb(0x37CBFC)});
+    driver.release({10, 10});
+    EXPECT_FALSE(button->tint());
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    const TwitterButtonEvent raised(TwitterButtonEvent::NEXT_TWEET, Bubbles::Yes, true);
+    EXPECT_EQ(raised.toString(),
+              R"(TwitterButtonEvent "nextTweet": bubbles true, cancelable true, phase none)");
+    button->dispatch(TwitterButtonEvent(raised));
+    EXPECT_THAT(
+        heard,
+        ElementsAre(R"(TwitterButtonEvent "nextTweet": bubbles true, cancelable true, phase capturing)",
+                    R"(TwitterButtonEvent "nextTweet": bubbles true, cancelable true, phase bubbling)"));
+    EXPECT_EQ(TwitterButtonEvent(TwitterButtonEvent::SHARE).toString(),
+              R"(TwitterButtonEvent "share": bubbles false, cancelable false, phase none)");
+}
+
 TEST(TweetTextField, KeepsItsLinksAndReadsNoMarkupAfterTheCut)
 {
     Driver driver;

@@ -40,6 +40,42 @@ TEST(Tap, ActsOnReleaseUnlessThePressStrays)
     }
 }
 
+TEST(Tap, ThePolicySaysWhetherAPressOutlivesAMoveOffTheControl)
+{
+    using enum TapPolicy::OffControl;
+    struct Case {
+        TapPolicy::OffControl offControl;
+        bool actsOnComingBack;
+        double alphaAfterAReleaseElsewhere;
+    };
+    Driver driver;
+    const QPointF onIt(50, 50);
+    const QPointF offIt(250, 50);
+    for (const auto& [offControl, actsOnComingBack, alphaAfter] :
+         {Case{GivesUp, false, 1}, {Holds, true, 0.5}, {Continues, true, 1}}) {
+        SCOPED_TRACE(static_cast<int>(offControl));
+        const auto button = driver.stage().add<Sprite>(QSizeF(100, 100), Qt::red);
+        int acted = 0;
+        button->own(onTap(*button, [&] { ++acted; },
+                          {.watch = TapPolicy::Watch::Vertical, .offControl = offControl}));
+
+        driver.press(onIt);
+        driver.move(offIt);
+        driver.move(onIt);
+        driver.release(onIt);
+        EXPECT_EQ(acted, actsOnComingBack ? 1 : 0);
+        EXPECT_EQ(button->alpha(), 1);
+
+        driver.press(onIt);
+        driver.move(offIt);
+        driver.release(offIt);
+        driver.wait(0ms);
+        EXPECT_EQ(button->alpha(), alphaAfter);
+        EXPECT_EQ(acted, actsOnComingBack ? 1 : 0);
+        button->removeFromParent();
+    }
+}
+
 class ScrollPaneTest : public testing::Test {
 protected:
     ScrollPaneTest()

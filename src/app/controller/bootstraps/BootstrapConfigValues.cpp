@@ -23,11 +23,9 @@ BootstrapConfigValues::BootstrapConfigValues(Injector& injector)
     map(ConfigPath{{"assets/data/xml/"}});
     map(RemoteBasePath{{settings.content.mediaOrigin + kMediaPath}});
     map(CssPath{{"css/style.css"}});
-    map(FacebookApplicationConfig{.appId = settings.facebook.appId,
-                                  .appSiteUrl = settings.web.siteOrigin,
-                                  .permissionsArray = {"publish_stream", "user_about_me", "offline_access"}});
-    map(TwitterApplicationConfig{.key = settings.twitter.consumerKey,
-                                 .secret = settings.twitter.consumerSecret});
+    map(FacebookApplicationConfig(settings.facebook.appId, settings.web.siteOrigin,
+                                  {"publish_stream", "user_about_me", "offline_access"}));
+    map(TwitterApplicationConfig(settings.twitter.consumerKey, settings.twitter.consumerSecret));
 }
 
 } // namespace korvessa

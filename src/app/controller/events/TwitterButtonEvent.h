@@ -2,9 +2,12 @@
 
 #include "platform/events/Event.h"
 
+#include <QString>
+
 namespace korvessa {
 
-/// A tweet button has been pressed. It bubbles up to the card or page that knows what it is for.
+/// A tweet button has been pressed. The buttons raise it bubbling and not cancelable, up to the card or page
+/// that knows what it is for; a copy keeps both flags.
 struct TwitterButtonEvent : EventOf<TwitterButtonEvent> {
     static constexpr Type RETWEET{"retweet"};
     static constexpr Type REPLY{"reply"};
@@ -13,7 +16,18 @@ struct TwitterButtonEvent : EventOf<TwitterButtonEvent> {
     static constexpr Type PREV_TWEET{"prevTweet"};
     static constexpr Type NEXT_TWEET{"nextTweet"};
 
-    using EventOf::EventOf;
+    explicit TwitterButtonEvent(Type type, Bubbles bubbles = Bubbles::No, bool cancelable = false)
+        : EventOf(type, bubbles), cancelable_(cancelable)
+    {
+    }
+
+    bool cancelable() const { return cancelable_; }
+
+    /// For diagnostics: the class, with the type, the two flags and the phase of the journey.
+    QString toString() const;
+
+private:
+    bool cancelable_;
 };
 
 } // namespace korvessa

@@ -9,6 +9,7 @@
 namespace korvessa {
 
 class NativeWebView;
+class Stage;
 
 /// Facebook sign-in and action requests, and their outcomes.
 struct UserFacebookEvent : EventOf<UserFacebookEvent> {
@@ -41,14 +42,46 @@ struct UserFacebookEvent : EventOf<UserFacebookEvent> {
     /// Leave the app for the external athlete-profile project.
     static constexpr Type TESSARY{"TESSARY"};
 
-    using EventOf::EventOf;
-    UserFacebookEvent(Type type, bool loggedIn) : EventOf(type), isLoggedIn(loggedIn) {}
+    explicit UserFacebookEvent(Type type, bool loggedIn = false,
+                               std::shared_ptr<NativeWebView> view = nullptr, Stage* onStage = nullptr,
+                               Bubbles bubbles = Bubbles::No, bool cancelable = false)
+        : EventOf(type, bubbles),
+          isLoggedIn(loggedIn),
+          webView(std::move(view)),
+          stage(onStage),
+          cancelable_(cancelable)
+    {
+    }
+    /// A bubbling event without payload of its own, as the page components raise.
+    UserFacebookEvent(Type type, Bubbles bubbles) : UserFacebookEvent(type, false, nullptr, nullptr, bubbles)
+    {
+    }
 
-    bool isLoggedIn = false;
+    /// A copy, made to send the event on, carries every payload field and does not bubble.
+    UserFacebookEvent(const UserFacebookEvent& other)
+        : EventOf(other.type()),
+          isLoggedIn(other.isLoggedIn),
+          webView(other.webView),
+          stage(other.stage),
+          post(other.post),
+          statusUpdateMessage(other.statusUpdateMessage),
+          shareLink(other.shareLink),
+          cancelable_(other.cancelable_)
+    {
+    }
+
+    bool cancelable() const { return cancelable_; }
+
+    bool isLoggedIn;
     std::shared_ptr<NativeWebView> webView;
+    /// The stage, which outlives every event; none unless the raiser gives it.
+    Stage* stage;
     std::optional<StatusVO> post;
     QString statusUpdateMessage;
     QString shareLink;
+
+private:
+    bool cancelable_;
 };
 
 } // namespace korvessa

@@ -8,6 +8,7 @@
 namespace korvessa {
 
 class NativeWebView;
+class Stage;
 
 /// Twitter sign-in and action requests, and their outcomes. It never bubbles: a page's mediator takes
 /// it from the page's components in the capture phase.
@@ -35,10 +36,16 @@ struct UserTwitterEvent : EventOf<UserTwitterEvent> {
     /// Favourite `tweet`.
     static constexpr Type FAVORITE{"FAVORITE"};
 
-    explicit UserTwitterEvent(Type type, bool loggedIn = false) : EventOf(type), isLoggedIn(loggedIn) {}
+    explicit UserTwitterEvent(Type type, bool loggedIn = false, std::shared_ptr<NativeWebView> view = nullptr,
+                              Stage* onStage = nullptr)
+        : EventOf(type), isLoggedIn(loggedIn), webView(std::move(view)), stage(onStage)
+    {
+    }
 
     bool isLoggedIn;
     std::shared_ptr<NativeWebView> webView;
+    /// The stage, which outlives every event; none unless the raiser gives it.
+    Stage* stage;
     TweetVO tweet;
     QString statusUpdateMessage;
 };

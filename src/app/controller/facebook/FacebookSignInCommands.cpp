@@ -18,7 +18,8 @@ void UserFacebookInitCompleteCommand::execute()
 
 void FacebookLoginCommand::execute(const UserFacebookEvent& event)
 {
-    get<IFacebookLoginService>().loginUser(event.webView, get<FacebookApplicationConfig>().permissionsArray);
+    get<IFacebookLoginService>().loginUser(event.stage, event.webView,
+                                           get<FacebookApplicationConfig>().permissionsArray);
 }
 
 void FacebookLogoutCommand::execute()

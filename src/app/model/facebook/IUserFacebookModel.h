@@ -12,7 +12,7 @@ public:
     virtual UserFacebookVO& userFacebookVO() = 0;
 
     virtual bool isLoggedIn() const = 0;
-    virtual void setLoggedIn(bool loggedIn) = 0;
+    virtual void setIsLoggedIn(bool loggedIn) = 0;
 };
 
 } // namespace korvessa

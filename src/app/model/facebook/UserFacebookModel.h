@@ -9,7 +9,7 @@ public:
     UserFacebookVO& userFacebookVO() override { return user_; }
 
     bool isLoggedIn() const override { return loggedIn_; }
-    void setLoggedIn(bool loggedIn) override { loggedIn_ = loggedIn; }
+    void setIsLoggedIn(bool loggedIn) override { loggedIn_ = loggedIn; }
 
 private:
     UserFacebookVO user_;

@@ -15,7 +15,7 @@ public:
     virtual UserTwitterVO& userTwitterVO() = 0;
 
     virtual bool isLoggedIn() const = 0;
-    virtual void setLoggedIn(bool loggedIn) = 0;
+    virtual void setIsLoggedIn(bool loggedIn) = 0;
 
     /// Nothing while signed out.
     virtual std::optional<OAuthCredentials> accessToken() const = 0;
@@ -26,8 +26,8 @@ public:
     virtual void setConsumer(OAuthCredentials consumer) = 0;
 
     /// The origin of the REST interface.
-    virtual QString apiUrl() const = 0;
-    virtual void setApiUrl(QString url) = 0;
+    virtual QString API_URL() const = 0;
+    virtual void setAPI_URL(QString url) = 0;
 };
 
 } // namespace korvessa

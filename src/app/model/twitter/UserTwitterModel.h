@@ -11,7 +11,7 @@ public:
     UserTwitterVO& userTwitterVO() override { return user_; }
 
     bool isLoggedIn() const override { return loggedIn_; }
-    void setLoggedIn(bool loggedIn) override { loggedIn_ = loggedIn; }
+    void setIsLoggedIn(bool loggedIn) override { loggedIn_ = loggedIn; }
 
     std::optional<OAuthCredentials> accessToken() const override { return accessToken_; }
     void setAccessToken(std::optional<OAuthCredentials> token) override { accessToken_ = std::move(token); }
@@ -19,8 +19,8 @@ public:
     OAuthCredentials consumer() const override { return consumer_; }
     void setConsumer(OAuthCredentials consumer) override { consumer_ = std::move(consumer); }
 
-    QString apiUrl() const override { return apiUrl_; }
-    void setApiUrl(QString url) override { apiUrl_ = std::move(url); }
+    QString API_URL() const override { return apiUrl_; }
+    void setAPI_URL(QString url) override { apiUrl_ = std::move(url); }
 
 private:
     UserTwitterVO user_;

@@ -7,7 +7,7 @@ namespace korvessa::FacebookAccount {
 
 Subscription signIn(IUserFacebookModel& model, const FacebookSession& session, Action done)
 {
-    model.setLoggedIn(true);
+    model.setIsLoggedIn(true);
     model.userFacebookVO() = {.firstName = session.firstName,
                               .lastName = session.lastName,
                               .uid = session.uid,
@@ -25,7 +25,7 @@ Subscription signIn(IUserFacebookModel& model, const FacebookSession& session, A
 
 void signOut(IUserFacebookModel& model)
 {
-    model.setLoggedIn(false);
+    model.setIsLoggedIn(false);
     model.userFacebookVO() = {.image = OfflineImages::api().headshot()};
 }
 

@@ -11,10 +11,12 @@ constexpr int kMostAttempts = 4;
 
 } // namespace
 
-void FacebookLoginService::loginUser(std::shared_ptr<NativeWebView> webView, const QStringList& permissions)
+void FacebookLoginService::loginUser(Stage* stage, std::shared_ptr<NativeWebView> webView,
+                                     const QStringList& permissions)
 {
     endRun();
     pictureLoad_.cancel();
+    stage_ = stage;
     webView_ = std::move(webView);
     permissions_ = permissions;
     attempts_ = 0;
@@ -31,7 +33,7 @@ void FacebookLoginService::attempt()
         } else if (attempts_ < kMostAttempts) {
             attempt();
         } else {
-            get<IUserFacebookModel>().setLoggedIn(false);
+            get<IUserFacebookModel>().setIsLoggedIn(false);
             finish(false);
         }
     }));
@@ -56,6 +58,8 @@ void FacebookLoginService::finish(bool loggedIn)
 void FacebookLoginService::endRun()
 {
     cancelOwned();
+    stage_ = nullptr;
+    permissions_.clear();
     if (const auto webView = std::exchange(webView_, nullptr)) {
         webView->dispose();
     }

@@ -11,7 +11,8 @@ class FacebookLoginService final : public Actor, public IFacebookLoginService {
 public:
     using Actor::Actor;
 
-    void loginUser(std::shared_ptr<NativeWebView> webView, const QStringList& permissions) override;
+    void loginUser(Stage* stage, std::shared_ptr<NativeWebView> webView,
+                   const QStringList& permissions) override;
 
 private:
     void attempt();
@@ -20,6 +21,7 @@ private:
     void endRun();
 
     std::shared_ptr<NativeWebView> webView_; ///< Null between sign-ins.
+    Stage* stage_ = nullptr;                 ///< The stage of the sign-in under way; none between them.
     QStringList permissions_;
     int attempts_ = 0;
     Subscription pictureLoad_; ///< Outlasts a sign-in that is cancelled.

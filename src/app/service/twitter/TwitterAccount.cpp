@@ -29,7 +29,7 @@ public:
     PictureFetch(IUserTwitterModel& model, Action done, std::function<void(PictureStep)> onStep)
         : Operation(std::move(done)), model_(model), onStep_(std::move(onStep))
     {
-        const QString timeline = WebAddress::withQuery(model.apiUrl() + "/1/statuses/user_timeline.json",
+        const QString timeline = WebAddress::withQuery(model.API_URL() + "/1/statuses/user_timeline.json",
                                                        {{"screen_name", model.userTwitterVO().screenName}});
         await(Http::get(timeline, [this](const Http::Body& body) { onTimeline(body); }));
     }
@@ -74,13 +74,13 @@ void signIn(IUserTwitterModel& model, const TwitterApplicationConfig& config, co
     model.userTwitterVO() = {.uid = fieldOf(accessReply, "user_id"),
                              .screenName = fieldOf(accessReply, "screen_name"),
                              .image = OfflineImages::api().headshot()};
-    model.setLoggedIn(true);
+    model.setIsLoggedIn(true);
 }
 
 void signOut(IUserTwitterModel& model)
 {
     model.setAccessToken(std::nullopt);
-    model.setLoggedIn(false);
+    model.setIsLoggedIn(false);
     model.userTwitterVO() = {.image = OfflineImages::api().headshot()};
 }
 

@@ -20,7 +20,7 @@ void TwitterLoginService::login(std::shared_ptr<NativeWebView> webView)
     listen(*reader_, TwitterOauthEvent::LOAD_FAILED,
            [this] { fail(UserTwitterEvent::TWITTER_ACCESS_ERROR); });
 
-    requestToken(get<TwitterApplicationConfig>().requestTokenUrl, {}, &TwitterLoginService::onRequestToken);
+    requestToken(get<TwitterApplicationConfig>().REQUEST_TOKEN_URL, {}, &TwitterLoginService::onRequestToken);
 }
 
 void TwitterLoginService::requestToken(const QString& endpoint, const Parameters& parameters,
@@ -45,7 +45,7 @@ void TwitterLoginService::requestToken(const QString& endpoint, const Parameters
 void TwitterLoginService::onRequestToken(const QString& reply)
 {
     requestToken_ = TwitterAccount::tokenOf(reply);
-    reader_->load(get<TwitterApplicationConfig>().authorizeUrl + "?oauth_token=" + requestToken_->key);
+    reader_->load(get<TwitterApplicationConfig>().AUTHORIZE_URL + "?oauth_token=" + requestToken_->key);
 }
 
 void TwitterLoginService::onPin()
@@ -54,7 +54,7 @@ void TwitterLoginService::onPin()
         fail(UserTwitterEvent::TWITTER_ACCESS_ERROR);
         return;
     }
-    requestToken(get<TwitterApplicationConfig>().accessTokenUrl, {{"oauth_verifier", reader_->pin()}},
+    requestToken(get<TwitterApplicationConfig>().ACCESS_TOKEN_URL, {{"oauth_verifier", reader_->pin()}},
                  &TwitterLoginService::onAccessToken);
 }
 
@@ -75,7 +75,7 @@ void TwitterLoginService::onAccessToken(const QString& reply)
 
 void TwitterLoginService::fail(UserTwitterEvent::Type report)
 {
-    get<IUserTwitterModel>().setLoggedIn(false);
+    get<IUserTwitterModel>().setIsLoggedIn(false);
     endRun();
     dispatch(UserTwitterEvent(report, false));
 }

@@ -18,7 +18,7 @@ TwitterPostService::TwitterPostService(const IUserTwitterModel& model, QString t
 void TwitterPostService::post(const QString& path, const Parameters& parameters)
 {
     const OAuthRequest request{.method = "POST",
-                               .endpoint = model_.apiUrl() + path,
+                               .endpoint = model_.API_URL() + path,
                                .parameters = parameters,
                                .consumer = model_.consumer(),
                                .token = model_.accessToken()};

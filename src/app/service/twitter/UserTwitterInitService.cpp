@@ -31,7 +31,7 @@ QString splashTextOf(PictureStep step)
 
 void UserTwitterInitService::init()
 {
-    get<IUserTwitterModel>().setApiUrl(get<TwitterApplicationConfig>().apiUrl);
+    get<IUserTwitterModel>().setAPI_URL(get<TwitterApplicationConfig>().API_URL);
 
     const QString plainPath = Files::storagePath(kRecordName);
     const auto plainRecord = Files::read(plainPath);

@@ -6,6 +6,7 @@
 #include "app/image/DottedLine.h"
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/AlertButton.h"
+#include "app/view/components/chatter/SocialChatterListItem.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/DisplayEvents.h"
 
@@ -17,6 +18,7 @@ constexpr double kStackGap = 30;
 constexpr double kExpandedStackGap = 20;
 constexpr double kMessageGap = 20;
 constexpr double kButtonGap = 10;
+constexpr double kTabletListGap = 75;
 
 // In pixels.
 constexpr double kColumnsTop = 80;
@@ -31,21 +33,12 @@ constexpr double kWidthInColumns = 2.2;
 DetailsPageChatterComponent::DetailsPageChatterComponent(const Collection<StatusVO>& wallPosts,
                                                          const Collection<TweetVO>& tweets,
                                                          bool isLoggedIntoFacebook)
+    : wallPosts_(wallPosts), tweets_(tweets)
 {
     if (wallPosts.getLength() == 0 && tweets.getLength() == 0 && isLoggedIntoFacebook) {
         return;
     }
-    const auto title = VLTTextField::addTo(*this, densityStyle("detailsPageSubTitle").text("Chatter"));
-
-    const auto addList = [&](const auto& items) {
-        const auto openItem = [this](const SocialItem& item) {
-            std::visit([this](const auto& tapped) { open(tapped); }, item);
-        };
-        auto list = add<SocialChatterListComponent>(
-            items, ChatterListOptions{.singleItemMode = !ScreenUtils::isTablet(), .onRowTapped = openItem});
-        list->setY(ScreenUtils::isTablet() ? kColumnsTop : title->height() + dp(kStackGap));
-        return list;
-    };
+    subTitle_ = VLTTextField::addTo(*this, densityStyle("detailsPageSubTitle").text("Chatter"));
     if (tweets.getLength() > 0) {
         tweetsList_ = addList(tweets);
     }
@@ -54,11 +47,21 @@ DetailsPageChatterComponent::DetailsPageChatterComponent(const Collection<Status
     } else if (!isLoggedIntoFacebook) {
         addSignInPrompt();
     }
+}
 
-    if (wallpostsList_ && tweetsList_) {
-        listen(*wallpostsList_, ChatterEvent::EXPANDED,
-               [this] { tweetsList_->setY(wallpostsList_->bottom() + dp(kExpandedStackGap)); });
-    }
+std::shared_ptr<SocialChatterListComponent> DetailsPageChatterComponent::addList(const auto& items)
+{
+    const bool isTablet = ScreenUtils::isTablet();
+    auto list = add<SocialChatterListComponent>(items, !isTablet);
+    list->setY(subTitle_->height() + dp(isTablet ? kTabletListGap : kStackGap));
+    list->setRowAction([this](const SocialChatterListItem& row) { open(row); });
+    // The block places its lists before the page hears that one has grown.
+    listen(*list, ChatterEvent::EXPANDED, [this](ChatterEvent& expanded) {
+        expanded.stopPropagation();
+        hasExpanded_ = true;
+    });
+    listen(*list, PointerEvent::PRESS, [this](const PointerEvent& press) { onPressOffRows(press); });
+    return list;
 }
 
 void DetailsPageChatterComponent::addSignInPrompt()
@@ -82,19 +85,36 @@ void DetailsPageChatterComponent::addSignInPrompt()
     });
 }
 
-void DetailsPageChatterComponent::open(const TweetVO& tweet)
+void DetailsPageChatterComponent::open(const SocialChatterListItem& row)
 {
-    dispatch(NavigationEvent::requestPage({.state = ApplicationStates::TWITTER_DETAILS,
-                                           .transition = NavigationTransitionTypes::PUSH,
-                                           .data = PageData::of(tweet)},
-                                          Bubbles::Yes));
+    if (row.state() == ApplicationStates::FACEBOOK_DETAILS && row.postVO()) {
+        UserFacebookEvent comment(UserFacebookEvent::COMMENT, Bubbles::Yes);
+        comment.post = row.postVO();
+        dispatch(comment);
+    } else if (row.state() == ApplicationStates::TWITTER_DETAILS && row.tweetVO()) {
+        dispatch(NavigationEvent::requestPage({.state = ApplicationStates::TWITTER_DETAILS,
+                                               .transition = NavigationTransitionTypes::PUSH,
+                                               .data = PageData::of(*row.tweetVO())},
+                                              Bubbles::Yes));
+    }
 }
 
-void DetailsPageChatterComponent::open(const StatusVO& post)
+void DetailsPageChatterComponent::onPressOffRows(const PointerEvent& press)
 {
-    UserFacebookEvent comment(UserFacebookEvent::COMMENT, Bubbles::Yes);
-    comment.post = post;
-    dispatch(comment);
+    bool isOnRow = false;
+    for (const DisplayObject* object = press.target(); object && object != this; object = object->parent()) {
+        isOnRow = isOnRow || dynamic_cast<const SocialChatterListItem*>(object) != nullptr;
+    }
+    if (!isOnRow && !ScreenUtils::isTablet() && wallpostsList_ && tweetsList_) {
+        const SocialChatterListComponent& posts = *wallpostsList_;
+        const double postsBottom = posts.viewingAll()
+                                       ? posts.bottom()
+                                       : posts.y() + posts.rowsHeight() + posts.logoHolder().height();
+        tweetsList_->setY(postsBottom + dp(kExpandedStackGap));
+    }
+    if (std::exchange(hasExpanded_, false)) {
+        dispatch(ChatterEvent(ChatterEvent::EXPANDED, Bubbles::Yes));
+    }
 }
 
 void DetailsPageChatterComponent::resizeTo(int width, double)
@@ -125,6 +145,7 @@ void DetailsPageChatterComponent::placeSideBySide(int width)
     for (const auto& list : {wallpostsList_, tweetsList_}) {
         if (list) {
             list->resizeTo(hasTwoColumns ? static_cast<int>(width / kWidthInColumns) : width);
+            list->moveTo(0, kColumnsTop);
         }
     }
     if (hasTwoColumns) {

@@ -15,38 +15,59 @@ constexpr double kTabletRowGap = 30;
 constexpr double kRightMargin = 12;
 
 template <class Item>
-std::vector<SocialItem> itemsOf(const Collection<Item>& collection)
+Collection<SocialItem> itemsOf(const Collection<Item>& collection)
 {
-    return {collection.items().begin(), collection.items().end()};
+    return Collection<SocialItem>(QList<SocialItem>(collection.items().begin(), collection.items().end()),
+                                  collection.getName());
+}
+
+bool isPost(const SocialItem& item)
+{
+    return std::holds_alternative<StatusVO>(item);
 }
 
 } // namespace
 
-SocialChatterListComponent::SocialChatterListComponent(const Collection<TweetVO>& tweets,
-                                                       ChatterListOptions options)
-    : SocialChatterListComponent(itemsOf(tweets), "TwitterTypeLogo", std::move(options))
+SocialChatterListComponent::SocialChatterListComponent(const Collection<TweetVO>& tweets, bool singleItemMode,
+                                                       bool withLogo)
+    : SocialChatterListComponent(itemsOf(tweets), singleItemMode, withLogo)
 {
 }
 
-SocialChatterListComponent::SocialChatterListComponent(const Collection<StatusVO>& posts,
-                                                       ChatterListOptions options)
-    : SocialChatterListComponent(itemsOf(posts), "FacebookLogo", std::move(options))
+SocialChatterListComponent::SocialChatterListComponent(const Collection<StatusVO>& posts, bool singleItemMode,
+                                                       bool withLogo)
+    : SocialChatterListComponent(itemsOf(posts), singleItemMode, withLogo)
 {
 }
 
-SocialChatterListComponent::SocialChatterListComponent(std::vector<SocialItem> items, const QString& logo,
-                                                       ChatterListOptions options)
-    : items_(std::move(items)), onRowTapped_(std::move(options.onRowTapped))
+SocialChatterListComponent::SocialChatterListComponent(Collection<SocialItem> items, bool singleItemMode,
+                                                       bool withLogo)
+    : singleItemMode_(singleItemMode), logoHolder_(add<Sprite>())
 {
-    buildRows(options.singleItemMode ? 1 : items_.size());
-    if (options.hasLogo) {
-        headingHeight_ = add<Artwork>(logo, ScreenUtils::dpiScale())->height();
+    if (withLogo && !items.isEmpty()) {
+        const QString logo = isPost(*items.getItemAt(0)) ? "FacebookLogo" : "TwitterTypeLogo";
+        headingHeight_ = logoHolder_->add<Artwork>(logo, ScreenUtils::dpiScale())->height();
     }
     if (!ScreenUtils::isTablet()) {
         viewAllButton_ = add<Sprite>();
         headingHeight_ =
             viewAllButton_->add<Artwork>("ViewAllChatterButton", ScreenUtils::dpiScale())->height();
+        viewAllButton_->setTouchChildren(false);
         listen(*viewAllButton_, PointerEvent::PRESS, [this] { viewAll(); });
+    }
+    setData(std::move(items));
+}
+
+void SocialChatterListComponent::setData(Collection<SocialItem> items)
+{
+    for (const auto& row : rows_) {
+        row->removeFromParent();
+    }
+    rows_.clear();
+    data_ = std::move(items);
+    buildRows(singleItemMode_ ? 1 : data_.getLength());
+    if (width_ > 0) {
+        resizeTo(width_);
     }
 }
 
@@ -71,21 +92,48 @@ void SocialChatterListComponent::resizeTo(int width, double)
     }
 }
 
-void SocialChatterListComponent::buildRows(std::size_t count)
+double SocialChatterListComponent::rowsHeight() const
 {
-    while (rows_.size() < std::min(count, items_.size())) {
-        SocialChatterListItem& row = *rows_.emplace_back(add<SocialChatterListItem>(items_[rows_.size()]));
-        if (onRowTapped_) {
-            own(onTap(row, [this, &row] { onRowTapped_(row.data()); },
-                      {.watch = TapPolicy::Watch::Vertical}));
-        }
+    double height = 0;
+    for (const auto& row : rows_) {
+        height += row->height();
+    }
+    return height;
+}
+
+void SocialChatterListComponent::buildRows(qsizetype count)
+{
+    while (std::ssize(rows_) < std::min(count, data_.items().size())) {
+        const SocialItem& item = data_.items()[std::ssize(rows_)];
+        SocialChatterListItem& row = *rows_.emplace_back(add<SocialChatterListItem>(item));
+        row.setState(isPost(item) ? ApplicationStates::FACEBOOK_DETAILS : ApplicationStates::TWITTER_DETAILS);
+        armRow(row);
+    }
+}
+
+void SocialChatterListComponent::setRowAction(std::function<void(SocialChatterListItem&)> action)
+{
+    rowAction_ = std::move(action);
+    for (const auto& row : rows_) {
+        armRow(*row);
+    }
+}
+
+void SocialChatterListComponent::armRow(SocialChatterListItem& row)
+{
+    if (rowAction_) {
+        // The row holds its tap, so that a row that the list lets go of takes its tap with it.
+        row.own(onTap(row, [this, &row] { rowAction_(row); },
+                      {.watch = TapPolicy::Watch::Vertical, .offControl = TapPolicy::OffControl::Continues}));
     }
 }
 
 void SocialChatterListComponent::viewAll()
 {
     std::exchange(viewAllButton_, nullptr)->removeFromParent();
-    buildRows(items_.size());
+    viewingAll_ = true;
+    singleItemMode_ = false;
+    buildRows(data_.getLength());
     resizeTo(width_);
     dispatch(ChatterEvent(ChatterEvent::EXPANDED, Bubbles::Yes));
 }

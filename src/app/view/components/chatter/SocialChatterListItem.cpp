@@ -45,6 +45,11 @@ Entry entryFor(const StatusVO& post)
 
 SocialChatterListItem::SocialChatterListItem(SocialItem item) : data_(std::move(item))
 {
+    if (const auto* post = std::get_if<StatusVO>(&data_)) {
+        postVO_ = *post;
+    } else {
+        tweetVO_ = std::get<TweetVO>(data_);
+    }
     const Entry entry = std::visit([](const auto& shown) { return entryFor(shown); }, data_);
     name_ = VLTTextField::create(densityStyle("socialPostUsername").text(entry.name));
     time_ = VLTTextField::create(densityStyle("socialPostTime").text(entry.time));

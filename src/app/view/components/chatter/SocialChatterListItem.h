@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/model/ApplicationStates.h"
 #include "app/model/SocialItem.h"
 #include "app/view/components/interfaces/IFluidWidth.h"
 #include "platform/display/Sprite.h"
+
+#include <optional>
 
 namespace korvessa {
 
@@ -15,12 +18,26 @@ class SocialChatterListItem : public Sprite, public IFluidWidth {
 public:
     explicit SocialChatterListItem(SocialItem item);
 
+    /// The tweet or wall post shown.
     const SocialItem& data() const { return data_; }
+
+    /// The page that a tap on the row opens; its list sets it.
+    std::optional<ApplicationStates> state() const { return state_; }
+    void setState(std::optional<ApplicationStates> state) { state_ = state; }
+
+    /// The item shown, by its kind: the one that it is not stays empty.
+    const std::optional<StatusVO>& postVO() const { return postVO_; }
+    void setPostVO(std::optional<StatusVO> post) { postVO_ = std::move(post); }
+    const std::optional<TweetVO>& tweetVO() const { return tweetVO_; }
+    void setTweetVO(std::optional<TweetVO> tweet) { tweetVO_ = std::move(tweet); }
 
     void resizeTo(int width, double height = 0) override;
 
 private:
     SocialItem data_;
+    std::optional<ApplicationStates> state_;
+    std::optional<StatusVO> postVO_;
+    std::optional<TweetVO> tweetVO_;
     std::shared_ptr<SquareAvatar> avatar_;
     std::shared_ptr<TextField> name_;
     std::shared_ptr<TextField> time_;

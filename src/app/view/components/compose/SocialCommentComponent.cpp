@@ -55,17 +55,24 @@ public:
 
 } // namespace
 
-SocialCommentComponent::SocialCommentComponent(const QString& title, const QImage& usersImage)
+SocialCommentComponent::SocialCommentComponent(SocialKind kind, const std::optional<QImage>& usersImage,
+                                               bool isCheer)
 {
+    QString title = "Reply";
+    if (kind == SocialKind::Facebook) {
+        title = isCheer ? "Cheer" : "Comment";
+    }
     const double scale = ScreenUtils::dpiScale();
     add<CommentBoxBackground>(kPhoneSize + QSizeF(extraWidth(), 0))->setScale(scale);
 
     const auto titleField = VLTTextField::addTo(*this, densityStyle("tweetText").text(title));
     titleField->moveTo(kTitlePlace * scale);
 
-    const auto picture = add<Bitmap>(usersImage);
-    picture->scaleToWidth(dp(kPictureWidth));
-    picture->moveTo(kPicturePlace * scale);
+    if (usersImage) {
+        const auto picture = add<Bitmap>(*usersImage);
+        picture->scaleToWidth(dp(kPictureWidth));
+        picture->moveTo(kPicturePlace * scale);
+    }
 
     add<InputFieldBackground>(wholeDp(kPhoneFrame.x()), wholeDp(kPhoneFrame.y()),
                               wholeDp(kPhoneFrame.width() + extraWidth()), wholeDp(kPhoneFrame.height()),

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/view/components/compose/SocialDetailsComponent.h"
 #include "platform/display/Sprite.h"
+
+#include <optional>
 
 namespace korvessa {
 
@@ -11,7 +14,14 @@ public:
     /// How far the top of the box reaches into the card, in dp.
     static constexpr double kOverlap = 30;
 
-    SocialCommentComponent(const QString& title, const QImage& usersImage);
+    /// Titled "Reply" for Twitter, and "Cheer" or "Comment" for Facebook. Without a picture the box shows
+    /// none.
+    explicit SocialCommentComponent(SocialKind kind = SocialKind::Twitter,
+                                    const std::optional<QImage>& usersImage = std::nullopt,
+                                    bool isCheer = false);
+
+    /// The box keeps its look on a turn.
+    void onStageResize() {}
 
     /// How much wider the box and its frame are on this device than on a phone, in dp.
     static double extraWidth();

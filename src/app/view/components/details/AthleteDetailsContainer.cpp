@@ -187,18 +187,21 @@ void AthleteDetailsContainer::addTessaryLink()
 
 void AthleteDetailsContainer::addFanWall(QList<StatusVO> fanWall)
 {
-    UserFacebookEvent cheer(UserFacebookEvent::CHEER, Bubbles::Yes);
+    std::optional<StatusVO> pageRecord;
     if (!fanWall.isEmpty()) {
-        cheer.post = fanWall.takeLast();
+        pageRecord = fanWall.takeLast();
     }
-    cheerBtn_ = addButton("CheerButton", [this, cheer] { dispatch(UserFacebookEvent(cheer)); });
+    cheerBtn_ = addButton("CheerButton", [this, pageRecord] {
+        UserFacebookEvent cheer(UserFacebookEvent::CHEER, Bubbles::Yes);
+        cheer.post = pageRecord;
+        dispatch(cheer);
+    });
 
     QString title = densityStyle("tessaryLink").text("Cheer for " + athleteName_);
     if (!fanWall.isEmpty()) {
         title = densityStyle("athletePageSubTitleBlue").text("Fan Wall");
-        wallpostsList_ = add<SocialChatterListComponent>(
-            Collection(std::move(fanWall), "Wall Posts"),
-            ChatterListOptions{.singleItemMode = !ScreenUtils::isTablet(), .hasLogo = false});
+        wallpostsList_ = add<SocialChatterListComponent>(Collection(std::move(fanWall), "Wall Posts"),
+                                                         !ScreenUtils::isTablet(), false);
     } else if (isLoggedIntoFacebook()) {
         title = densityStyle("tessaryLink").text(athleteName_ + " isn't available on Facebook.");
         cheerBtn_->setVisible(false);

@@ -57,14 +57,12 @@ void LatestAthleteTweetComponent::updateUI(double width)
 {
     const double left = ScreenUtils::isTablet() ? dp(kTabletLeftInset) : 0;
     time_->moveTo(left, dp(kTimeY));
-    name_->setScale(std::min(1.0, (width - left) / name_->bounds().width()));
     name_->moveTo(left, time_->bottom() + dp(kGap));
     text_->moveTo(left, name_->bottom() + dp(kGap));
     text_->setWidth(width - left - dp(kRightInset));
     buttons_->moveTo(left, text_->bottom() + dp(kGap));
 
-    const double logoCentre = time_->right() + logo_->width() + dp(kGap);
-    logo_->moveTo(logoCentre - logo_->width() / 2, -logo_->height() / 2);
+    logo_->moveTo(time_->x() + time_->width() + logo_->width() + dp(kGap), 0);
 }
 
 } // namespace korvessa

@@ -6,18 +6,21 @@
 
 namespace korvessa {
 
-TwitterButton::TwitterButton(const QString& symbol, TwitterButtonEvent::Type raised)
-    : symbol_(add<Artwork>(symbol))
+TwitterButton::TwitterButton()
 {
     const auto clearTint = [this] { setTint(std::nullopt); };
     listen(*this, PointerEvent::PRESS, [this] { setTint(colorTransform_); });
     listen(*this, PointerEvent::OUT, clearTint);
     listen(*this, PointerEvent::CANCEL, clearTint);
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, clearTint);
-    listen(*this, PointerEvent::RELEASE, [this, clearTint, raised] {
-        clearTint();
-        dispatch(TwitterButtonEvent(raised, Bubbles::Yes));
-    });
+    listen(*this, PointerEvent::RELEASE, clearTint);
+}
+
+TwitterButton::TwitterButton(const QString& symbol, TwitterButtonEvent::Type raised) : TwitterButton()
+{
+    symbol_ = add<Artwork>(symbol);
+    listen(*this, PointerEvent::RELEASE,
+           [this, raised] { dispatch(TwitterButtonEvent(raised, Bubbles::Yes)); });
 }
 
 void raiseTweetActions(Sprite& holder, const TweetVO& shown)

@@ -9,10 +9,13 @@ namespace korvessa {
 
 struct TweetVO;
 
-/// A symbol that takes the link colour while it is pressed, and raises a bubbling `TwitterButtonEvent` when a
-/// finger lifts on it. Its holder scales it for the screen's density.
+/// A button that takes the link colour while it is pressed. Each of its family holds a symbol and raises a
+/// bubbling `TwitterButtonEvent` when a finger lifts on it. Its holder scales it for the screen's density.
 class TwitterButton : public Sprite {
 public:
+    /// An empty button, which only shows the tint while it is pressed; its family adds a symbol and an event.
+    TwitterButton();
+
     /// The tint shown while the button is pressed. By default it paints every visible pixel of the button in
     /// the link colour and keeps the button's transparency.
     const Tint& colorTransform() const { return colorTransform_; }
