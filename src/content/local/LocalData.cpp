@@ -3,6 +3,9 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -231,11 +234,23 @@ void LocalData::reset()
 
 void LocalData::load()
 {
-    const QJsonValue root = Json::parse(Files::read(path_).value_or(QByteArray()));
-    if (!root.isObject()) {
-        qCWarning(storeLog).noquote() << "COULD NOT READ LOCAL DATA:" << path_ << "holds no JSON object";
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(storeLog).noquote() << "COULD NOT READ LOCAL DATA" << file.errorString();
         return;
     }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(storeLog).noquote()
+            << "COULD NOT READ LOCAL DATA" << error.errorString() << "at offset" << error.offset;
+        return;
+    }
+    if (!document.isObject()) {
+        qCWarning(storeLog).noquote() << "COULD NOT READ LOCAL DATA" << "the text is no JSON object";
+        return;
+    }
+    const QJsonObject root = document.object();
 
     const QJsonObject synced = root[u"lwAthletes"].toObject();
     for (auto member = synced.begin(); member != synced.end(); ++member) {

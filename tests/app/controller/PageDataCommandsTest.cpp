@@ -111,6 +111,26 @@ TEST_F(PageDataCommands, TheDetailsPagesWithoutASportGetEmptyTextsForItsKeys)
     EXPECT_EQ(latest.at<QList<Article>>(1), nullptr);
 }
 
+TEST_F(PageDataCommands, ContentThatTheFacadeLacksIsPassedOnAsNothing)
+{
+    EXPECT_EQ(dataFor<LandingPageDataReadyCommand>(LandingPageFacadeEvent()).at<QList<Article>>(0), nullptr);
+    EXPECT_EQ(dataFor<MyTeamArvaniaPageDataReadyCommand>(MyTeamFacadeEvent()).at<QList<Article>>(0), nullptr);
+    const PageData details[] = {dataFor<SportsDetailsPageDataReadyCommand>(SportsDetailsFacadeEvent()),
+                                dataFor<AthleteDetailsPageDataReadyCommand>(AthleteDetailsFacadeEvent()),
+                                dataFor<ArticleDetailsPageDataReadyCommand>(ArticleDetailsFacadeEvent())};
+    for (const PageData& page : details) {
+        EXPECT_EQ(page.find(PageKeys::ARTICLES), nullptr);
+        EXPECT_THAT(page.value(PageKeys::PHOTOS), SizeIs(0));
+    }
+
+    ArticleDetailsFacadeEvent noneRelated;
+    noneRelated.relatedArtilces.emplace();
+    const PageData answered = dataFor<ArticleDetailsPageDataReadyCommand>(noneRelated);
+    const QList<Article>* related = answered.find(PageKeys::ARTICLES);
+    ASSERT_NE(related, nullptr);
+    EXPECT_TRUE(related->isEmpty());
+}
+
 TEST_F(PageDataCommands, TheLandingDayGetsItsPhotoTweetsAndMediaOrDoesWithout)
 {
     auto& landing = context_.injector().get<ILandingPageModel>();
