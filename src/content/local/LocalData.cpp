@@ -277,14 +277,14 @@ void LocalData::save()
     if (std::exchange(lwAthletesRewrite_, false)) {
         lwAthletesJson_.clear();
         lwAthletesToAppend_.clear();
-        for (const auto& [id, athlete] : lwAthletes_) {
-            lwAthletesToAppend_ << id;
+        for (auto athlete = lwAthletes_.cbegin(); athlete != lwAthletes_.cend(); ++athlete) {
+            lwAthletesToAppend_.push_back(athlete);
         }
     }
     Json::MemberWriter synced(lwAthletesJson_);
-    for (const QString& id : std::exchange(lwAthletesToAppend_, {})) {
-        synced.beginObject(id);
-        lwAthletes_.at(id).serialize().write(synced);
+    for (const auto& athlete : std::exchange(lwAthletesToAppend_, {})) {
+        synced.beginObject(athlete->first);
+        athlete->second.serialize().write(synced);
         synced.endObject();
     }
 
@@ -307,7 +307,7 @@ void LocalData::keep(const LightweightAthlete& athlete)
 {
     const auto [entry, added] = lwAthletes_.try_emplace(athlete.id, athlete);
     if (added) {
-        lwAthletesToAppend_ << athlete.id;
+        lwAthletesToAppend_.push_back(entry);
     } else if (std::exchange(entry->second, athlete) != athlete) {
         lwAthletesRewrite_ = true;
     }

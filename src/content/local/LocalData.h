@@ -12,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace korvessa {
 
@@ -80,7 +81,7 @@ private:
     /// The file's text for the athletes saved so far. A sync saves after every page, and mostly adds
     /// athletes, which are appended; in the file they stand in the order in which they came.
     QByteArray lwAthletesJson_;
-    QStringList lwAthletesToAppend_;
+    std::vector<std::map<QString, LightweightAthlete>::const_iterator> lwAthletesToAppend_;
     /// A stored athlete has changed, so the text is written anew.
     bool lwAthletesRewrite_ = false;
     std::map<QString, Athlete> athletes_;

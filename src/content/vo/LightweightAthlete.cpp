@@ -21,14 +21,14 @@ LightweightAthlete LightweightAthlete::deserialize(const QJsonObject& json)
 Serialized LightweightAthlete::serialize() const
 {
     return {
-        {"ID", id},
-        {"AthleteStatus", athleteStatus},
-        {"AthleteType", athleteType},
-        {"FirstName", firstName},
-        {"ImageURL", imageURL},
-        {"LastName", lastName},
-        {"NGB", ngb.serialize()},
-        {"QualificationDate", Factory::writeDate(qualificationDate)},
+        {u"ID", id},
+        {u"AthleteStatus", athleteStatus},
+        {u"AthleteType", athleteType},
+        {u"FirstName", firstName},
+        {u"ImageURL", imageURL},
+        {u"LastName", lastName},
+        {u"NGB", ngb.serialize()},
+        {u"QualificationDate", Factory::writeDate(qualificationDate)},
     };
 }
 

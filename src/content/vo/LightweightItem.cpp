@@ -14,9 +14,9 @@ LightweightItem LightweightItem::deserialize(const QJsonObject& json)
 Serialized LightweightItem::serialize() const
 {
     return {
-        {"ID", id},
-        {"Title", title},
-        {"ItemType", type},
+        {u"ID", id},
+        {u"Title", title},
+        {u"ItemType", type},
     };
 }
 
