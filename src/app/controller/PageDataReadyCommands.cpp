@@ -6,6 +6,7 @@
 #include "app/model/PageKeys.h"
 #include "app/model/api/IApplicationStateModel.h"
 #include "app/model/api/ILandingPageModel.h"
+#include "app/model/twitter/IUserTwitterModel.h"
 #include "app/util/ScreenUtils.h"
 #include "content/local/LocalData.h"
 
@@ -123,7 +124,7 @@ void LandingPageDataReadyCommand::execute(const LandingPageFacadeEvent& event)
         readAnswered();
     });
     photo_.loadImage(photoAddress(day));
-    dayReader_.getUserTimeline(day.twitterHandle, kTweetsOfTheDay);
+    dayReader_.getUserTimeline(day.twitterHandle, kTweetsOfTheDay, &get<IUserTwitterModel>());
     hashtagReader_.searchTweets(kHashtagQuery);
 }
 
@@ -189,7 +190,7 @@ void SportsDetailsPageDataReadyCommand::execute(const SportsDetailsFacadeEvent& 
 void SportsDetailsPageDataReadyCommand::readNextHandle()
 {
     if (const qsizetype next = tweets_.size(); next < handles_.size()) {
-        tweetReader_.getUserTimeline(handles_[next], tweetCounts_[next]);
+        tweetReader_.getUserTimeline(handles_[next], tweetCounts_[next], &get<IUserTwitterModel>());
     } else {
         readAnswered();
     }
@@ -218,7 +219,7 @@ void AthleteDetailsPageDataReadyCommand::execute(const AthleteDetailsFacadeEvent
             tweets_ = read.result;
             readAnswered();
         });
-        tweetReader_.getUserTimeline(athlete_->twitterHandle, kTweetsOfAnAthlete);
+        tweetReader_.getUserTimeline(athlete_->twitterHandle, kTweetsOfAnAthlete, &get<IUserTwitterModel>());
     }
     if (hasPage) {
         listen(wallReader_.emplace(pageName(athlete_->facebookPage)), FacebookEvent::COMPLETE,

@@ -59,6 +59,8 @@ public:
 
     QStringList getTags() const;
     bool isFavorite(const QString& guid) const;
+    /// Whether the news rows may offer favourites: they always may.
+    static bool hasFavorites() { return true; }
     void writeFavorite(const QString& guid, const QStringList& tags);
     /// Removes the tags too, even those that another favourite carries.
     void deleteFavorite(const QString& guid, const QStringList& tags);

@@ -5,6 +5,7 @@
 #include "app/model/BackgroundImageModel.h"
 #include "app/model/LandingPageModel.h"
 #include "app/model/PageKeys.h"
+#include "app/model/twitter/UserTwitterModel.h"
 #include "app/model/values/StringVO.h"
 #include "support/OnlineTest.h"
 
@@ -35,6 +36,7 @@ protected:
     {
         context_.injector().mapSingleton<IApplicationStateModel, ApplicationStateModel>();
         context_.injector().mapSingleton<ILandingPageModel, LandingPageModel>();
+        context_.injector().mapSingleton<IUserTwitterModel, UserTwitterModel>();
     }
 
     /// The data that the command announces, exactly once, for the facade's answer.

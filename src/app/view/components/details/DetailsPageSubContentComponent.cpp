@@ -142,7 +142,7 @@ void DetailsPageSubContentComponent::buildArticle()
 
 void DetailsPageSubContentComponent::buildLink()
 {
-    icon_ = GetNGBIconManager::getIcon(data_.ngb);
+    icon_ = GetNGBIconManager().getIcon(data_.ngb);
     icon_->setScale(ScreenUtils::dpiScale());
     content_->addChild(icon_);
     link_ = VLTTextField::addTo(*content_, {}, kTextBox);

@@ -82,7 +82,7 @@ LandingPageSportFeatureComponent::LandingPageSportFeatureComponent(const QString
 {
     const auto art = add<Artwork>("LandingPageSportFeature", ScreenUtils::dpiScale());
 
-    const auto icon = GetNGBIconManager::getIcon(ngbId, {dp(kWideIconWidth), dp(kTallIconHeight)});
+    const auto icon = GetNGBIconManager().getIcon(ngbId, {dp(kWideIconWidth), dp(kTallIconHeight)});
     icon->moveTo((art->width() - icon->width()) / 2, (art->height() - icon->height()) / 2 - dp(kIconLift));
     icon->setTint(Qt::white);
     addChild(icon);

@@ -22,7 +22,7 @@ SportsListingItemView::SportsListingItemView(ListingItemPtr sport)
     const double side = TileGridView::pictureSide();
     fillRect({0, 0, side, side}, Palette::kSky);
 
-    const auto icon = GetNGBIconManager::getIcon(data().ngbID, {dp(kWideIconWidth), dp(kTallIconHeight)});
+    const auto icon = GetNGBIconManager().getIcon(data().ngbID, {dp(kWideIconWidth), dp(kTallIconHeight)});
     centre(*icon, {0, 0, side, side});
     icon->setTint(Palette::kNavy);
     addChild(icon);
