@@ -284,7 +284,7 @@ void LocalData::save()
     Json::MemberWriter synced(lwAthletesJson_);
     for (const auto& athlete : std::exchange(lwAthletesToAppend_, {})) {
         synced.beginObject(athlete->first);
-        athlete->second.serialize().write(synced);
+        athlete->second.write(synced);
         synced.endObject();
     }
 
