@@ -4,6 +4,7 @@
 #include "app/controller/ApplicationReadyCommand.h"
 #include "app/controller/StartupCommands.h"
 #include "app/controller/bootstraps/BootstrapConfigValues.h"
+#include "app/controller/events/AlertEvent.h"
 #include "app/controller/events/VLTEvent.h"
 #include "app/externalwebview/WebView.h"
 #include "app/model/ApplicationStateModel.h"
@@ -109,6 +110,37 @@ void MainContext::showAlert(const AlertContent& content)
     root_.addChild(alert);
 }
 
+void MainContext::showAlert(const QString& title, const QString& message, const QString& btn1Label,
+                            const Action& btn1Callback, const QString& btn2Label, const Action& btn2Callback,
+                            const QString& successMessage, bool autoClose, const Action& autoCloseFunction)
+{
+    showAlert(AlertContent{.title = title,
+                           .message = message,
+                           .btn1Label = btn1Label,
+                           .btn1Callback = btn1Callback,
+                           .btn2Label = btn2Label,
+                           .btn2Callback = btn2Callback,
+                           .successMessage = successMessage,
+                           .autoClose = autoClose,
+                           .autoCloseFunction = autoCloseFunction});
+}
+
+void MainContext::updateAlert(const QString& title, const QString& message, const QString& btn1Label,
+                              const Action& btn1Callback, const QString& btn2Label,
+                              const Action& btn2Callback, const QString& successMessage, bool autoClose,
+                              const Action& autoCloseFunction)
+{
+    updateAlert(AlertContent{.title = title,
+                             .message = message,
+                             .btn1Label = btn1Label,
+                             .btn1Callback = btn1Callback,
+                             .btn2Label = btn2Label,
+                             .btn2Callback = btn2Callback,
+                             .successMessage = successMessage,
+                             .autoClose = autoClose,
+                             .autoCloseFunction = autoCloseFunction});
+}
+
 void MainContext::updateAlert(const AlertContent& content)
 {
     for (const auto& child : root_.children() | std::views::reverse) {
@@ -119,6 +151,11 @@ void MainContext::updateAlert(const AlertContent& content)
             return;
         }
     }
+}
+
+void MainContext::onResizeHandler()
+{
+    ScreenUtils::updateStage(*root_.stage());
 }
 
 void MainContext::playVideo(const QString& path, std::shared_ptr<BackButton> backButton)

@@ -28,8 +28,8 @@ MainContextMediator::MainContextMediator(MainContext& host, Stage& stage) : Acto
 
 void MainContextMediator::followStage(Stage& stage)
 {
-    listen(stage, StageEvent::RESIZE, [this, &stage] {
-        ScreenUtils::updateStage(stage);
+    listen(stage, StageEvent::RESIZE, [this] {
+        host_.onResizeHandler();
         dispatch(VLTEvent(VLTEvent::STAGE_RESIZE));
     });
     if (!ScreenUtils::isTablet()) {

@@ -197,7 +197,7 @@ TEST_F(PageFacadesTest, TheOneCallFacadesPassTheirAnswersOn)
     EXPECT_EQ(
         idsOf(load<LandingPageFacadeEvent>(LandingPageFacade(context_), QDate(2012, 10, 1), 1, 5).articles),
         "r");
-    EXPECT_EQ(idsOf(load<MyTeamFacadeEvent>(MyTeamFacade(context_)).news), "r");
+    EXPECT_EQ(idsOf(load<MyTeamFacadeEvent>(MyTeamFacade(context_), QStringList{"Judo"}, 3, 4).news), "r");
     EXPECT_EQ(
         idsOf(load<SearchArticlesFacadeEvent>(SearchArticlesFacade(context_), QString("gold"), 1, 8).data),
         "r");

@@ -11,6 +11,22 @@
 namespace korvessa {
 namespace {
 
+/// The warnings that `work` logs.
+QStringList warningsOf(const std::function<void()>& work)
+{
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg) {
+                lines << message;
+            }
+        });
+    work();
+    qInstallMessageHandler(previous);
+    return lines;
+}
+
 class LocalDataTest : public testing::Test {
 protected:
     static LocalData& store() { return LocalData::api(); }
@@ -118,15 +134,25 @@ TEST_F(LocalDataTest, ResetDeletesTheFileButKeepsTheAthletesForThisRun)
 
 TEST_F(LocalDataTest, ADamagedFileGivesDefaultsForWhatCannotBeRead)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {R"({"favorites": {"a": "a"}, "lwAth)", false},
-        {"[]", false},
-        {R"({"favorites": {"a": "a"}, "lwAthletes": {"1": 5}, "ngbs": [1], "updated": "yes"})", true},
+    struct Case {
+        const char* text;
+        bool keepsFavourite;
+        const char* trace; ///< Empty when the file is read.
     };
-    for (const auto& [text, keepsFavourite] : cases) {
+    const Case cases[] = {
+        {R"({"favorites": {"a": "a"}, "lwAth)", false, "COULD NOT READ LOCAL DATA unterminated string"},
+        {"[]", false, "COULD NOT READ LOCAL DATA the text is no JSON object"},
+        {R"({"favorites": {"a": "a"}, "lwAthletes": {"1": 5}, "ngbs": [1], "updated": "yes"})", true, ""},
+    };
+    for (const auto& [text, keepsFavourite, trace] : cases) {
         SCOPED_TRACE(text);
         restart();
         Files::write(path_, text);
+        const QStringList warnings = warningsOf([] { store(); });
+        EXPECT_EQ(warnings.isEmpty(), QString(trace).isEmpty()) << warnings.join('\n').toStdString();
+        if (!warnings.isEmpty()) {
+            EXPECT_TRUE(warnings.first().startsWith(trace)) << warnings.first().toStdString();
+        }
         EXPECT_EQ(store().isFavorite("a"), keepsFavourite);
         EXPECT_TRUE(store().getAthletes().isEmpty() && store().getNGBs().isEmpty() && !store().updated());
         EXPECT_EQ(Files::read(path_), text);
@@ -134,6 +160,16 @@ TEST_F(LocalDataTest, ADamagedFileGivesDefaultsForWhatCannotBeRead)
         store().writeNGBs({{.id = "judo"}});
         EXPECT_EQ(Json::parse(*Files::read(path_)).toObject().size(), 9);
     }
+}
+
+TEST_F(LocalDataTest, AFileThatCannotBeOpenedIsTracedWithTheReason)
+{
+    QDir().mkpath(path_);
+    const QStringList warnings = warningsOf([] { store(); });
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().startsWith("COULD NOT READ LOCAL DATA ")) << warnings.first().toStdString();
+    EXPECT_GT(warnings.first().size(), QString("COULD NOT READ LOCAL DATA ").size());
+    EXPECT_FALSE(store().updated());
 }
 
 TEST_F(LocalDataTest, AFailedWriteKeepsTheDataInMemory)

@@ -6,6 +6,7 @@
 #include "app/model/PageKeys.h"
 #include "app/model/api/IApplicationStateModel.h"
 #include "app/model/api/ILandingPageModel.h"
+#include "app/model/twitter/IUserTwitterModel.h"
 #include "app/util/ScreenUtils.h"
 #include "content/local/LocalData.h"
 
@@ -50,10 +51,20 @@ QList<Record> listOf(const std::optional<Record>& record)
     return record ? QList<Record>{*record} : QList<Record>();
 }
 
-void setRelatedContent(PageData& data, const QList<Article>& related, const QList<Article>& articlesWithMedia,
-                       const QList<Athlete>& athletesWithMedia = {})
+/// Content that the facade did not have stays nothing, for the page to tell apart from an empty answer.
+std::any itemOrNothing(const std::optional<QList<Article>>& articles)
 {
-    data.set(PageKeys::ARTICLES, related);
+    return articles ? std::any(*articles) : std::any();
+}
+
+void setRelatedContent(PageData& data, const std::optional<QList<Article>>& related,
+                       const QList<Article>& articlesWithMedia, const QList<Athlete>& athletesWithMedia = {})
+{
+    if (related) {
+        data.set(PageKeys::ARTICLES, *related);
+    } else {
+        data.setNothing(PageKeys::ARTICLES);
+    }
     data.set(PageKeys::PHOTOS, LocalData::getImages(articlesWithMedia, athletesWithMedia));
     data.set(PageKeys::VIDEOS, LocalData::getVideos(articlesWithMedia, athletesWithMedia));
 }
@@ -98,7 +109,7 @@ void LandingPageDataReadyCommand::execute(const LandingPageFacadeEvent& event)
 {
     enterRequestedState();
     athlete_ = event.athlete;
-    articles_ = event.articles.value_or(QList<Article>());
+    articles_ = event.articles;
     const auto& landing = get<ILandingPageModel>();
     const LandingPageVO day = landing.collection().find(landing.requestedDate()).value_or(LandingPageVO{});
 
@@ -113,20 +124,21 @@ void LandingPageDataReadyCommand::execute(const LandingPageFacadeEvent& event)
         readAnswered();
     });
     photo_.loadImage(photoAddress(day));
-    dayReader_.getUserTimeline(day.twitterHandle, kTweetsOfTheDay);
+    dayReader_.getUserTimeline(day.twitterHandle, kTweetsOfTheDay, &get<IUserTwitterModel>());
     hashtagReader_.searchTweets(kHashtagQuery);
 }
 
 PageDataPtr LandingPageDataReadyCommand::pageData() const
 {
-    auto data = PageData::of(articles_, std::any(), dayTweets_, hashtagTweets_);
+    auto data = PageData::of(itemOrNothing(articles_), std::any(), dayTweets_, hashtagTweets_);
     if (athlete_) {
         data->set(PageKeys::ATHLETE, *athlete_);
     }
-    if (const auto videos = LocalData::getVideos(articles_); !videos.isEmpty()) {
+    const QList<Article> featured = articles_.value_or(QList<Article>());
+    if (const auto videos = LocalData::getVideos(featured); !videos.isEmpty()) {
         data->set(PageKeys::VIDEO, videos.first());
     }
-    data->set(PageKeys::IMAGES, LocalData::getImages(articles_));
+    data->set(PageKeys::IMAGES, LocalData::getImages(featured));
     return data;
 }
 
@@ -145,15 +157,14 @@ void ArticleListDataReadyCommand::passOn(PageDataPtr data)
 
 void MyTeamArvaniaPageDataReadyCommand::execute(const MyTeamFacadeEvent& event)
 {
-    passOn(PageData::of(event.news.value_or(QList<Article>()),
-                        event.content ? std::any(*event.content) : std::any()));
+    passOn(PageData::of(itemOrNothing(event.news), itemOrNothing(event.content)));
 }
 
 void SportsDetailsPageDataReadyCommand::execute(const SportsDetailsFacadeEvent& event)
 {
     enterRequestedState();
     const NGB sport = event.item.value_or(NGB{});
-    articles_ = event.articles.value_or(QList<Article>());
+    articles_ = event.articles;
     handles_ = sport.twitterHandles;
     const bool hasHandles = !handles_.isEmpty();
     const bool hasPage = !sport.facebookPage.isEmpty() && sport.facebookPage != "HTTP://";
@@ -179,7 +190,7 @@ void SportsDetailsPageDataReadyCommand::execute(const SportsDetailsFacadeEvent& 
 void SportsDetailsPageDataReadyCommand::readNextHandle()
 {
     if (const qsizetype next = tweets_.size(); next < handles_.size()) {
-        tweetReader_.getUserTimeline(handles_[next], tweetCounts_[next]);
+        tweetReader_.getUserTimeline(handles_[next], tweetCounts_[next], &get<IUserTwitterModel>());
     } else {
         readAnswered();
     }
@@ -188,7 +199,7 @@ void SportsDetailsPageDataReadyCommand::readNextHandle()
 PageDataPtr SportsDetailsPageDataReadyCommand::pageData() const
 {
     auto data = PageData::of();
-    setRelatedContent(*data, articles_, articles_);
+    setRelatedContent(*data, articles_, articles_.value_or(QList<Article>()));
     data->set(PageKeys::TWEETS, tweets_);
     data->set(PageKeys::FACEBOOK, posts_);
     return data;
@@ -198,7 +209,7 @@ void AthleteDetailsPageDataReadyCommand::execute(const AthleteDetailsFacadeEvent
 {
     enterRequestedState();
     athlete_ = event.athlete;
-    articles_ = event.content.value_or(QList<Article>());
+    articles_ = event.content;
     const bool hasHandle = athlete_ && !athlete_->twitterHandle.isEmpty();
     const bool hasPage = athlete_ && !athlete_->facebookPage.isEmpty();
 
@@ -208,7 +219,7 @@ void AthleteDetailsPageDataReadyCommand::execute(const AthleteDetailsFacadeEvent
             tweets_ = read.result;
             readAnswered();
         });
-        tweetReader_.getUserTimeline(athlete_->twitterHandle, kTweetsOfAnAthlete);
+        tweetReader_.getUserTimeline(athlete_->twitterHandle, kTweetsOfAnAthlete, &get<IUserTwitterModel>());
     }
     if (hasPage) {
         listen(wallReader_.emplace(pageName(athlete_->facebookPage)), FacebookEvent::COMPLETE,
@@ -223,7 +234,7 @@ void AthleteDetailsPageDataReadyCommand::execute(const AthleteDetailsFacadeEvent
 PageDataPtr AthleteDetailsPageDataReadyCommand::pageData() const
 {
     auto data = athlete_ ? PageData::of(*athlete_) : PageData::of();
-    setRelatedContent(*data, articles_, articles_, listOf(athlete_));
+    setRelatedContent(*data, articles_, articles_.value_or(QList<Article>()), listOf(athlete_));
     if (!tweets_.isEmpty()) {
         data->set(PageKeys::LATEST_TWEET, tweets_.first());
     }
@@ -238,15 +249,17 @@ void ArticleDetailsPageDataReadyCommand::execute(const ArticleDetailsFacadeEvent
 {
     enterRequestedState();
     article_ = event.data;
-    related_ = event.relatedArtilces.value_or(QList<Article>());
-    related_.removeIf([this](const Article& other) { return article_ && other.id == article_->id; });
+    related_ = event.relatedArtilces;
+    if (related_) {
+        related_->removeIf([this](const Article& other) { return article_ && other.id == article_->id; });
+    }
     awaitReads(0);
 }
 
 PageDataPtr ArticleDetailsPageDataReadyCommand::pageData() const
 {
     auto data = article_ ? PageData::of(*article_) : PageData::of();
-    setRelatedContent(*data, related_, related_ + listOf(article_));
+    setRelatedContent(*data, related_, related_.value_or(QList<Article>()) + listOf(article_));
     for (const PageKey<QString> key : {PageKeys::NGB_ID, PageKeys::NGB_NAME, PageKeys::EXTERNAL_LINK}) {
         data->set(key, QString());
     }

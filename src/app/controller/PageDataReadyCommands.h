@@ -47,7 +47,7 @@ private:
     void announced() override;
 
     std::optional<Athlete> athlete_;
-    QList<Article> articles_;
+    std::optional<QList<Article>> articles_;
     QList<TweetVO> dayTweets_;
     QList<TweetVO> hashtagTweets_;
     LoadLandingPageImageService photo_;
@@ -95,7 +95,7 @@ private:
     PageDataPtr pageData() const override;
     void readNextHandle();
 
-    QList<Article> articles_;
+    std::optional<QList<Article>> articles_;
     QStringList handles_;
     QList<int> tweetCounts_;
     QList<QList<TweetVO>> tweets_;
@@ -115,7 +115,7 @@ private:
     PageDataPtr pageData() const override;
 
     std::optional<Athlete> athlete_;
-    QList<Article> articles_;
+    std::optional<QList<Article>> articles_;
     QList<TweetVO> tweets_;
     QList<StatusVO> fanWall_;
     GetTweetsByHandle tweetReader_;
@@ -133,7 +133,7 @@ private:
     PageDataPtr pageData() const override;
 
     std::optional<Article> article_;
-    QList<Article> related_;
+    std::optional<QList<Article>> related_;
 };
 
 } // namespace korvessa

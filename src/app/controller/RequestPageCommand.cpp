@@ -44,6 +44,10 @@ PageDataPtr sportData(const NGB& sport)
     data->set(PageKeys::NGB_NAME, sport.title);
     data->set(PageKeys::EXTERNAL_LINK, sport.website);
     data->set(PageKeys::NGBS, sportsForDropdown());
+    // Filled when the sport's content has come.
+    data->setNothing(PageKeys::ARTICLES);
+    data->setNothing(PageKeys::PHOTOS);
+    data->setNothing(PageKeys::VIDEOS);
     return data;
 }
 

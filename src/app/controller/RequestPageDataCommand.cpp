@@ -3,6 +3,7 @@
 #include "app/controller/events/NavigationEvent.h"
 #include "app/controller/events/VLTEvent.h"
 #include "app/model/api/ILandingPageModel.h"
+#include "content/local/LocalData.h"
 #include "content/net/facades/GATrackingEvent.h"
 #include "content/net/facades/PageFacades.h"
 #include "platform/motion/Clock.h"
@@ -14,6 +15,7 @@ constexpr Duration kLoadDelay = 500ms;
 constexpr int kFirstPage = 1;
 constexpr int kFeaturedArticles = 5;
 constexpr int kSearchResults = 8;
+constexpr int kLatestNews = 15;
 
 } // namespace
 
@@ -48,7 +50,7 @@ void RequestPageDataCommand::load()
         break;
     case MY_TEAM_ARVANIA:
         dispatch(GATrackingEvent());
-        facade<MyTeamFacade>().load();
+        facade<MyTeamFacade>().load(LocalData::api().getTags(), kFirstPage, kLatestNews);
         break;
     case SEARCH_RESULTS:
         dispatch(GATrackingEvent(subject));

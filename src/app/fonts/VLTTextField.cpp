@@ -22,6 +22,21 @@ TextStyle densityStyle(const QString& stem)
     return {stem + QString::number(ScreenUtils::runtimeDPI())};
 }
 
+void VLTTextField::initTextField(TextField& field, AutoSize autoSize, double width, double height,
+                                 bool condenseWhite, bool mouseWheelEnabled, bool mouseEnabled,
+                                 bool selectable, bool multiline, bool wordWrap)
+{
+    initTextField(field, {.autoSize = autoSize,
+                          .width = width,
+                          .height = height,
+                          .condenseWhite = condenseWhite,
+                          .mouseWheelEnabled = mouseWheelEnabled,
+                          .mouseEnabled = mouseEnabled,
+                          .selectable = selectable,
+                          .multiline = multiline,
+                          .wordWrap = wordWrap});
+}
+
 void VLTTextField::initTextField(TextField& field, const TextFieldOptions& options)
 {
     if (options.width > 0) {

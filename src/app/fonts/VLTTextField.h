@@ -47,6 +47,10 @@ struct TextFieldOptions {
 namespace VLTTextField {
 
 void initTextField(TextField& field, const TextFieldOptions& options = {});
+/// The same, with the settings one by one in their customary order.
+void initTextField(TextField& field, AutoSize autoSize, double width = 300, double height = 30,
+                   bool condenseWhite = true, bool mouseWheelEnabled = false, bool mouseEnabled = false,
+                   bool selectable = false, bool multiline = false, bool wordWrap = false);
 
 /// Also gives the field the style sheet, in case that was loaded after the field was set up, and keeps the
 /// field as a bitmap.

@@ -1,15 +1,13 @@
 #include "app/managers/GetNGBIconManager.h"
 
-#include "app/model/values/NGBIconsVO.h"
-
 namespace korvessa {
 
-std::shared_ptr<Artwork> GetNGBIconManager::getIcon(const QString& key)
+std::shared_ptr<Artwork> GetNGBIconManager::getIcon(const QString& key) const
 {
-    return std::make_shared<Artwork>(NGBIconsVO::icons().value(key));
+    return std::make_shared<Artwork>(table_.icons().value(key));
 }
 
-std::shared_ptr<Artwork> GetNGBIconManager::getIcon(const QString& key, QSizeF box)
+std::shared_ptr<Artwork> GetNGBIconManager::getIcon(const QString& key, QSizeF box) const
 {
     auto icon = getIcon(key);
     if (icon->height() > icon->width()) {

@@ -5,10 +5,18 @@
 
 #include <algorithm>
 #include <concepts>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace korvessa {
+
+/// Whether a null value of the type stands for none.
+template <class T>
+constexpr bool isPointer = std::is_pointer_v<T>;
+template <class T>
+constexpr bool isPointer<std::shared_ptr<T>> = true;
 
 /// A list with a name, which feeds the archive drawer, the qualifiers carousel and the chatter blocks.
 ///
@@ -31,9 +39,14 @@ public:
     QList<Item>& items() { return items_; }
     const QList<Item>& items() const { return items_; }
 
-    /// Appends the item. Returns whether it was added: always, unless it is none.
+    /// Appends the item. Returns whether it was added: always, unless it is none (a null pointer too).
     bool addItem(Item item)
     {
+        if constexpr (isPointer<Item>) {
+            if (!item) {
+                return false;
+            }
+        }
         items_.append(std::move(item));
         return true;
     }

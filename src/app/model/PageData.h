@@ -64,6 +64,13 @@ public:
         values_[key.name] = std::move(value);
     }
 
+    /// Puts the key in with no value: it is there, and reads as nothing.
+    template <class T>
+    void setNothing(PageKey<T> key)
+    {
+        values_[key.name].reset();
+    }
+
 private:
     std::vector<std::any> items_;
     std::map<std::string_view, std::any> values_;

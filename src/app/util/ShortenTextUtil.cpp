@@ -38,9 +38,9 @@ std::shared_ptr<TextField> createFitted(const TextStyle& style, const QString& t
     return field;
 }
 
-QString cutText(const QString& text, int characters)
+QString cutText(const QString& text, int characters, const QString& suffix)
 {
-    return text.size() > characters ? StringUtils::head(text, characters) + "..." : text;
+    return text.size() > characters ? StringUtils::head(text, characters) + suffix : text;
 }
 
 void fitWidth(TextField& field, const TextStyle& style, const QString& text, double width)

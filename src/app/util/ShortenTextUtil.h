@@ -22,8 +22,8 @@ void cutLines(TextField& field, int lines, const QString& suffix,
 /// A new field that wraps `text` at `width`, on at most `lines` lines.
 std::shared_ptr<TextField> createFitted(const TextStyle& style, const QString& text, double width, int lines);
 
-/// The first `characters` characters of a longer text and "..."; any other text unchanged.
-QString cutText(const QString& text, int characters);
+/// The first `characters` characters of a longer text and `suffix`; any other text unchanged.
+QString cutText(const QString& text, int characters, const QString& suffix = "...");
 
 /// Shows `text` in the one-line `field`. If that makes the field wider than `width`, in its parent's units,
 /// the text is cut to fit and ends in "...".

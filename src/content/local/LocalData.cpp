@@ -3,6 +3,9 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -231,11 +234,23 @@ void LocalData::reset()
 
 void LocalData::load()
 {
-    const QJsonValue root = Json::parse(Files::read(path_).value_or(QByteArray()));
-    if (!root.isObject()) {
-        qCWarning(storeLog).noquote() << "COULD NOT READ LOCAL DATA:" << path_ << "holds no JSON object";
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(storeLog).noquote() << "COULD NOT READ LOCAL DATA" << file.errorString();
         return;
     }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(storeLog).noquote()
+            << "COULD NOT READ LOCAL DATA" << error.errorString() << "at offset" << error.offset;
+        return;
+    }
+    if (!document.isObject()) {
+        qCWarning(storeLog).noquote() << "COULD NOT READ LOCAL DATA" << "the text is no JSON object";
+        return;
+    }
+    const QJsonObject root = document.object();
 
     const QJsonObject synced = root[u"lwAthletes"].toObject();
     for (auto member = synced.begin(); member != synced.end(); ++member) {
@@ -262,14 +277,14 @@ void LocalData::save()
     if (std::exchange(lwAthletesRewrite_, false)) {
         lwAthletesJson_.clear();
         lwAthletesToAppend_.clear();
-        for (const auto& [id, athlete] : lwAthletes_) {
-            lwAthletesToAppend_ << id;
+        for (auto athlete = lwAthletes_.cbegin(); athlete != lwAthletes_.cend(); ++athlete) {
+            lwAthletesToAppend_.push_back(athlete);
         }
     }
     Json::MemberWriter synced(lwAthletesJson_);
-    for (const QString& id : std::exchange(lwAthletesToAppend_, {})) {
-        synced.beginObject(id);
-        lwAthletes_.at(id).serialize().write(synced);
+    for (const auto& athlete : std::exchange(lwAthletesToAppend_, {})) {
+        synced.beginObject(athlete->first);
+        athlete->second.write(synced);
         synced.endObject();
     }
 
@@ -292,7 +307,7 @@ void LocalData::keep(const LightweightAthlete& athlete)
 {
     const auto [entry, added] = lwAthletes_.try_emplace(athlete.id, athlete);
     if (added) {
-        lwAthletesToAppend_ << athlete.id;
+        lwAthletesToAppend_.push_back(entry);
     } else if (std::exchange(entry->second, athlete) != athlete) {
         lwAthletesRewrite_ = true;
     }

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace korvessa {
 
@@ -58,6 +59,8 @@ public:
 
     QStringList getTags() const;
     bool isFavorite(const QString& guid) const;
+    /// Whether the news rows may offer favourites: they always may.
+    static bool hasFavorites() { return true; }
     void writeFavorite(const QString& guid, const QStringList& tags);
     /// Removes the tags too, even those that another favourite carries.
     void deleteFavorite(const QString& guid, const QStringList& tags);
@@ -80,7 +83,7 @@ private:
     /// The file's text for the athletes saved so far. A sync saves after every page, and mostly adds
     /// athletes, which are appended; in the file they stand in the order in which they came.
     QByteArray lwAthletesJson_;
-    QStringList lwAthletesToAppend_;
+    std::vector<std::map<QString, LightweightAthlete>::const_iterator> lwAthletesToAppend_;
     /// A stored athlete has changed, so the text is written anew.
     bool lwAthletesRewrite_ = false;
     std::map<QString, Athlete> athletes_;

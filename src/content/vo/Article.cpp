@@ -28,22 +28,22 @@ Article Article::deserialize(const QJsonObject& json)
 Serialized Article::serialize() const
 {
     return {
-        {"ID", id},
-        {"Author", author},
-        {"GalleryImages", Factory::serializeArray(galleryImages)},
-        {"HasVideo", hasVideo},
-        {"_300x125ImageURL", image300x125},
-        {"_300x250ImageURL", image300x250},
-        {"_300x375ImageURL", image300x375},
-        {"_600x375ImageURL", image600x375},
-        {"OpenGraphID", openGraphID},
-        {"PublishDateTime", Factory::writeDate(publishDate)},
-        {"Sponsor", sponsor},
-        {"Tags", QJsonArray::fromStringList(tags)},
-        {"Text", text},
-        {"Title", title},
-        {"UpdatedDate", Factory::writeDate(updatedDate)},
-        {"WebsiteURL", websiteURL},
+        {u"ID", id},
+        {u"Author", author},
+        {u"GalleryImages", Factory::serializeArray(galleryImages)},
+        {u"HasVideo", hasVideo},
+        {u"_300x125ImageURL", image300x125},
+        {u"_300x250ImageURL", image300x250},
+        {u"_300x375ImageURL", image300x375},
+        {u"_600x375ImageURL", image600x375},
+        {u"OpenGraphID", openGraphID},
+        {u"PublishDateTime", Factory::writeDate(publishDate)},
+        {u"Sponsor", sponsor},
+        {u"Tags", QJsonArray::fromStringList(tags)},
+        {u"Text", text},
+        {u"Title", title},
+        {u"UpdatedDate", Factory::writeDate(updatedDate)},
+        {u"WebsiteURL", websiteURL},
     };
 }
 

@@ -22,15 +22,15 @@ GalleryMedia GalleryMedia::deserialize(const QJsonObject& json)
 Serialized GalleryMedia::serialize() const
 {
     return {
-        {"ItemId", id},
-        {"Description", description},
-        {"ImageURL", imageURL},
-        {"Tags", tags},
-        {"ThumbnailURI", thumbnailImage},
-        {"Title", title},
-        {"UpdatedDate", Factory::writeDate(updatedDate)},
-        {"HTML5URI", videoURL},
-        {"IsVideo", isVideo},
+        {u"ItemId", id},
+        {u"Description", description},
+        {u"ImageURL", imageURL},
+        {u"Tags", tags},
+        {u"ThumbnailURI", thumbnailImage},
+        {u"Title", title},
+        {u"UpdatedDate", Factory::writeDate(updatedDate)},
+        {u"HTML5URI", videoURL},
+        {u"IsVideo", isVideo},
     };
 }
 

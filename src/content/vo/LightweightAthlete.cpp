@@ -2,6 +2,8 @@
 
 #include "content/vo/Factory.h"
 
+#include <type_traits>
+
 namespace korvessa {
 
 LightweightAthlete LightweightAthlete::deserialize(const QJsonObject& json)
@@ -18,18 +20,46 @@ LightweightAthlete LightweightAthlete::deserialize(const QJsonObject& json)
     };
 }
 
+template <class Visit>
+void LightweightAthlete::forEachMember(Visit&& visit) const
+{
+    visit(u"ID", id);
+    visit(u"AthleteStatus", athleteStatus);
+    visit(u"AthleteType", athleteType);
+    visit(u"FirstName", firstName);
+    visit(u"ImageURL", imageURL);
+    visit(u"LastName", lastName);
+    visit(u"NGB", ngb);
+    visit(u"QualificationDate", Factory::writeDate(qualificationDate));
+}
+
 Serialized LightweightAthlete::serialize() const
 {
-    return {
-        {"ID", id},
-        {"AthleteStatus", athleteStatus},
-        {"AthleteType", athleteType},
-        {"FirstName", firstName},
-        {"ImageURL", imageURL},
-        {"LastName", lastName},
-        {"NGB", ngb.serialize()},
-        {"QualificationDate", Factory::writeDate(qualificationDate)},
-    };
+    Serialized json;
+    forEachMember([&json](const auto& name, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, LightweightItem>) {
+            json.append({name, value.serialize()});
+        } else {
+            json.append({name, value});
+        }
+    });
+    return json;
+}
+
+void LightweightAthlete::write(Json::MemberWriter& json) const
+{
+    forEachMember([&json](const auto& name, const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, LightweightItem>) {
+            json.beginObject(name);
+            value.write(json);
+            json.endObject();
+        } else if constexpr (std::is_same_v<Value, QString>) {
+            json.text(name, value);
+        } else {
+            json.value(name, value);
+        }
+    });
 }
 
 } // namespace korvessa

@@ -24,10 +24,18 @@ struct LightweightAthlete {
     static LightweightAthlete deserialize(const QJsonObject& json);
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
+    /// Writes the same members into the object that `json` has begun, as the store does for every synced
+    /// athlete at each page of a sync.
+    void write(Json::MemberWriter& json) const;
     /// For the debug trace: "[LightWeightAthlete] " and the serialised members.
     QString toString() const { return serialize().describe(u"LightWeightAthlete"); }
 
     bool operator==(const LightweightAthlete&) const = default;
+
+private:
+    /// Hands each member's name and value to `visit`, in the order of the keys: the one list of them.
+    template <class Visit>
+    void forEachMember(Visit&& visit) const;
 };
 
 } // namespace korvessa

@@ -11,13 +11,24 @@ LightweightItem LightweightItem::deserialize(const QJsonObject& json)
     };
 }
 
+template <class Visit>
+void LightweightItem::forEachMember(Visit&& visit) const
+{
+    visit(u"ID", id);
+    visit(u"Title", title);
+    visit(u"ItemType", type);
+}
+
 Serialized LightweightItem::serialize() const
 {
-    return {
-        {"ID", id},
-        {"Title", title},
-        {"ItemType", type},
-    };
+    Serialized json;
+    forEachMember([&json](const auto& name, const QString& text) { json.append({name, text}); });
+    return json;
+}
+
+void LightweightItem::write(Json::MemberWriter& json) const
+{
+    forEachMember([&json](const auto& name, const QString& text) { json.text(name, text); });
 }
 
 } // namespace korvessa

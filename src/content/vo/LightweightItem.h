@@ -16,10 +16,17 @@ struct LightweightItem {
     static LightweightItem deserialize(const QJsonObject& json);
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
+    /// Writes the same members into the object that `json` has begun.
+    void write(Json::MemberWriter& json) const;
     /// For the debug trace: "[LightweightItem] " and the serialised members.
     QString toString() const { return serialize().describe(u"LightweightItem"); }
 
     bool operator==(const LightweightItem&) const = default;
+
+private:
+    /// Hands each member's name and value to `visit`, in the order of the keys: the one list of them.
+    template <class Visit>
+    void forEachMember(Visit&& visit) const;
 };
 
 static_assert(ISerializable<LightweightItem>);

@@ -42,14 +42,14 @@ NGB NGB::deserialize(const QJsonObject& json)
 Serialized NGB::serialize() const
 {
     return {
-        {"id", id},
-        {"title", title},
-        {"facebookPage", facebookPage},
-        {"twitterHandles", writeByPosition(twitterHandles)},
-        {"website", website},
-        {"parasolara", parasolara},
-        {"description", description},
-        {"procedures", procedures},
+        {u"id", id},
+        {u"title", title},
+        {u"facebookPage", facebookPage},
+        {u"twitterHandles", writeByPosition(twitterHandles)},
+        {u"website", website},
+        {u"parasolara", parasolara},
+        {u"description", description},
+        {u"procedures", procedures},
     };
 }
 

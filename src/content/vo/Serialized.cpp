@@ -18,15 +18,22 @@ QString valueText(const QJsonValue& value)
 
 } // namespace
 
-Serialized::Member::Member(QString key, QJsonValue value) : key_(std::move(key)), value_(std::move(value)) {}
-
-Serialized::Member::Member(QString key, Serialized record)
-    : key_(std::move(key)), kind_(Kind::Record), records_{std::move(record)}
+Serialized::Member::Member(Key key, QString text)
+    : key_(std::move(key.name_)), kind_(Kind::Text), text_(std::move(text))
 {
 }
 
-Serialized::Member::Member(QString key, Records records)
-    : key_(std::move(key)), kind_(Kind::List), records_(std::move(records))
+Serialized::Member::Member(Key key, QJsonValue value) : key_(std::move(key.name_)), value_(std::move(value))
+{
+}
+
+Serialized::Member::Member(Key key, Serialized record)
+    : key_(std::move(key.name_)), kind_(Kind::Record), records_{std::move(record)}
+{
+}
+
+Serialized::Member::Member(Key key, Records records)
+    : key_(std::move(key.name_)), kind_(Kind::List), records_(std::move(records))
 {
 }
 
@@ -44,6 +51,9 @@ QJsonObject Serialized::toObject() const
     QJsonObject object;
     for (const Member& member : members_) {
         switch (member.kind_) {
+        case Member::Kind::Text:
+            object.insert(member.key_, member.text_);
+            break;
         case Member::Kind::Value:
             object.insert(member.key_, member.value_);
             break;
@@ -67,6 +77,9 @@ void Serialized::write(Json::MemberWriter& json) const
 {
     for (const Member& member : members_) {
         switch (member.kind_) {
+        case Member::Kind::Text:
+            json.text(member.key_, member.text_);
+            break;
         case Member::Kind::Value:
             json.value(member.key_, member.value_);
             break;
@@ -103,6 +116,9 @@ QString Serialized::describe(QStringView tag) const
     for (const Member& member : members_) {
         QString value;
         switch (member.kind_) {
+        case Member::Kind::Text:
+            value = member.text_;
+            break;
         case Member::Kind::Value:
             value = valueText(member.value_);
             break;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <concepts>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -20,19 +21,38 @@ class Serialized {
 public:
     using Records = std::vector<Serialized>;
 
-    /// One member: a plain value, a nested record or a list of records.
-    class Member {
+    /// A member's name. A literal one is used where it stands, without a copy: a store holds tens of
+    /// thousands of records, and each is serialised whenever it is saved.
+    class Key {
     public:
-        Member(QString key, QJsonValue value);
-        Member(QString key, Serialized record);
-        Member(QString key, Records records);
+        Key(QString name) : name_(std::move(name)) {}
+        template <std::size_t N>
+        Key(const char16_t (&literal)[N])
+            : name_(QString::fromRawData(reinterpret_cast<const QChar*>(literal), N - 1))
+        {
+        }
 
     private:
         friend Serialized;
-        enum class Kind { Value, Record, List };
+        QString name_;
+    };
+
+    /// One member: a text, another plain value, a nested record or a list of records.
+    class Member {
+    public:
+        Member(Key key, QString text);
+        Member(Key key, QJsonValue value);
+        Member(Key key, Serialized record);
+        Member(Key key, Records records);
+
+    private:
+        friend Serialized;
+        enum class Kind { Text, Value, Record, List };
 
         QString key_;
         Kind kind_ = Kind::Value;
+        /// A text is kept as it is, which spares it a round trip through a `QJsonValue`.
+        QString text_;
         QJsonValue value_;
         Records records_; ///< The nested record alone, or the list.
     };

@@ -29,11 +29,13 @@ struct EventKey {
 };
 
 enum class Bubbles : bool { No, Yes };
+/// Whether the sender means to heed `preventDefault`. It is carried along, and decides nothing here.
+enum class Cancelable : bool { No, Yes };
 
 /// Where an event is on its journey: going down to its target, at it, or climbing back up.
 enum class EventPhase { None, Capturing, AtTarget, Bubbling };
 
-/// The base of all events. A copy carries the type, the payload and the bubbling flag, and starts its
+/// The base of all events. A copy carries the type, the payload and the two flags, and starts its
 /// own journey: it has no target yet and is not stopped.
 class Event {
 public:
@@ -41,6 +43,7 @@ public:
 
     const EventKey& key() const { return key_; }
     bool bubbles() const { return bubbles_ == Bubbles::Yes; }
+    bool cancelable() const { return cancelable_ == Cancelable::Yes; }
 
     /// The display object that the event was raised on; null on the bus. Valid during the dispatch.
     DisplayObject* target() const { return target_; }
@@ -57,8 +60,11 @@ public:
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
 protected:
-    Event(EventKey key, Bubbles bubbles) : key_(key), bubbles_(bubbles) {}
-    Event(const Event& other) : key_(other.key_), bubbles_(other.bubbles_) {}
+    Event(EventKey key, Bubbles bubbles, Cancelable cancelable = Cancelable::No)
+        : key_(key), bubbles_(bubbles), cancelable_(cancelable)
+    {
+    }
+    Event(const Event& other) : key_(other.key_), bubbles_(other.bubbles_), cancelable_(other.cancelable_) {}
     ~Event() = default;
 
 private:
@@ -67,6 +73,7 @@ private:
 
     EventKey key_;
     Bubbles bubbles_;
+    Cancelable cancelable_;
     DisplayObject* target_ = nullptr;
     EventPhase phase_ = EventPhase::None;
     bool stopped_ = false;
@@ -86,7 +93,10 @@ class EventOf : public Event {
 public:
     using Type = EventType<E>;
 
-    explicit EventOf(Type type, Bubbles bubbles = Bubbles::No) : Event(type, bubbles) {}
+    explicit EventOf(Type type, Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No)
+        : Event(type, bubbles, cancelable)
+    {
+    }
 
     Type type() const { return {key().name}; }
 };

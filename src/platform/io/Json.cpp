@@ -68,16 +68,21 @@ void MemberWriter::writeName(QStringView name)
 
 void MemberWriter::writeText(QStringView text)
 {
-    const auto isPlain = [](QChar unit) {
-        return unit >= u' ' && unit <= u'~' && unit != u'"' && unit != u'\\';
-    };
-    if (!std::ranges::all_of(text, isPlain)) {
-        writeAny(text.toString());
-        return;
-    }
+    // Nearly every text of the content is printable ASCII, which is copied as it is, in one pass.
     const qsizetype start = json_.size();
-    json_.append(text.size() + 2, '"');
-    std::ranges::transform(text, json_.begin() + start + 1, &QChar::toLatin1);
+    json_.resize(start + text.size() + 2);
+    char* out = json_.data() + start;
+    *out++ = '"';
+    for (const QChar unit : text) {
+        const char16_t code = unit.unicode();
+        if (code < u' ' || code > u'~' || code == u'"' || code == u'\\') {
+            json_.truncate(start);
+            writeAny(text.toString());
+            return;
+        }
+        *out++ = static_cast<char>(code);
+    }
+    *out = '"';
 }
 
 void MemberWriter::writeAny(const QJsonValue& value)

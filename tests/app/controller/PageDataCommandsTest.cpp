@@ -5,6 +5,7 @@
 #include "app/model/BackgroundImageModel.h"
 #include "app/model/LandingPageModel.h"
 #include "app/model/PageKeys.h"
+#include "app/model/twitter/UserTwitterModel.h"
 #include "app/model/values/StringVO.h"
 #include "support/OnlineTest.h"
 
@@ -35,6 +36,7 @@ protected:
     {
         context_.injector().mapSingleton<IApplicationStateModel, ApplicationStateModel>();
         context_.injector().mapSingleton<ILandingPageModel, LandingPageModel>();
+        context_.injector().mapSingleton<IUserTwitterModel, UserTwitterModel>();
     }
 
     /// The data that the command announces, exactly once, for the facade's answer.
@@ -109,6 +111,26 @@ TEST_F(PageDataCommands, TheDetailsPagesWithoutASportGetEmptyTextsForItsKeys)
     const PageData latest = dataFor<MyTeamArvaniaPageDataReadyCommand>(news);
     EXPECT_THAT(idsOf(latest.item<QList<Article>>(0)), ElementsAre("r"));
     EXPECT_EQ(latest.at<QList<Article>>(1), nullptr);
+}
+
+TEST_F(PageDataCommands, ContentThatTheFacadeLacksIsPassedOnAsNothing)
+{
+    EXPECT_EQ(dataFor<LandingPageDataReadyCommand>(LandingPageFacadeEvent()).at<QList<Article>>(0), nullptr);
+    EXPECT_EQ(dataFor<MyTeamArvaniaPageDataReadyCommand>(MyTeamFacadeEvent()).at<QList<Article>>(0), nullptr);
+    const PageData details[] = {dataFor<SportsDetailsPageDataReadyCommand>(SportsDetailsFacadeEvent()),
+                                dataFor<AthleteDetailsPageDataReadyCommand>(AthleteDetailsFacadeEvent()),
+                                dataFor<ArticleDetailsPageDataReadyCommand>(ArticleDetailsFacadeEvent())};
+    for (const PageData& page : details) {
+        EXPECT_EQ(page.find(PageKeys::ARTICLES), nullptr);
+        EXPECT_THAT(page.value(PageKeys::PHOTOS), SizeIs(0));
+    }
+
+    ArticleDetailsFacadeEvent noneRelated;
+    noneRelated.relatedArtilces.emplace();
+    const PageData answered = dataFor<ArticleDetailsPageDataReadyCommand>(noneRelated);
+    const QList<Article>* related = answered.find(PageKeys::ARTICLES);
+    ASSERT_NE(related, nullptr);
+    EXPECT_TRUE(related->isEmpty());
 }
 
 TEST_F(PageDataCommands, TheLandingDayGetsItsPhotoTweetsAndMediaOrDoesWithout)

@@ -18,6 +18,11 @@ TEST(Collection, RefusesNoneAndAnswersNothingBeyondItsEnds)
     EXPECT_EQ(*names.getItemAt(1), "Mira");
     EXPECT_EQ(names.getItemAt(2), nullptr);
     EXPECT_EQ(names.getItemAt(-1), nullptr);
+
+    Collection<std::shared_ptr<QualifierVO>> qualifiers;
+    EXPECT_FALSE(qualifiers.addItem(nullptr));
+    EXPECT_TRUE(qualifiers.addItem(std::make_shared<QualifierVO>()));
+    EXPECT_EQ(qualifiers.getLength(), 1);
 }
 
 TEST(Collection, ClearingLeavesAListTakenEarlierAsItWas)

@@ -72,6 +72,7 @@ TEST(ShortenTextUtil, CutsOnlyWhatIsTooLong)
     EXPECT_EQ(ShortenTextUtil::cutText("abcd", 4), "abcd");
     EXPECT_EQ(ShortenTextUtil::cutText("abcde", 4), "abcd...");
     EXPECT_EQ(ShortenTextUtil::cutText("abc😀", 4), "abc...");
+    EXPECT_EQ(ShortenTextUtil::cutText("abcde", 2, " …"), "ab …");
 }
 
 TEST(ShortenTextUtil, CutsLinesAsLaidOutAndShortensOnlyWhatStillOverflows)

@@ -72,7 +72,7 @@ TEST(TwitterButton, TheBaseButtonIsTintedAndItsEventTellsWhereItIs)
     EXPECT_FALSE(button->tint());
     EXPECT_THAT(heard, testing::IsEmpty());
 
-    const TwitterButtonEvent raised(TwitterButtonEvent::NEXT_TWEET, Bubbles::Yes, true);
+    const TwitterButtonEvent raised(TwitterButtonEvent::NEXT_TWEET, Bubbles::Yes, Cancelable::Yes);
     EXPECT_EQ(raised.toString(),
               R"(TwitterButtonEvent "nextTweet": bubbles true, cancelable true, phase none)");
     button->dispatch(TwitterButtonEvent(raised));

@@ -35,6 +35,23 @@ struct AlertEvent : EventOf<AlertEvent>, AlertContent {
         : EventOf(type, bubbles), AlertContent(std::move(content))
     {
     }
+    /// The fields in their customary order: the first button's action before the second button's label,
+    /// and the two flags between the success message and the auto-close flag.
+    AlertEvent(Type type, QString titleText, QString messageText, QString label1, Action action1,
+               QString label2 = {}, Action action2 = {}, QString success = {}, Bubbles bubbles = Bubbles::No,
+               Cancelable cancelable = Cancelable::No, bool closes = false, Action closing = {})
+        : EventOf(type, bubbles, cancelable),
+          AlertContent{.title = std::move(titleText),
+                       .message = std::move(messageText),
+                       .btn1Label = std::move(label1),
+                       .btn1Callback = std::move(action1),
+                       .btn2Label = std::move(label2),
+                       .btn2Callback = std::move(action2),
+                       .successMessage = std::move(success),
+                       .autoClose = closes,
+                       .autoCloseFunction = std::move(closing)}
+    {
+    }
 };
 
 } // namespace korvessa

@@ -37,6 +37,11 @@ struct NavigationEvent : EventOf<NavigationEvent>, PageRequest {
         : EventOf(type, bubbles), PageRequest(std::move(request))
     {
     }
+    /// An event whose state, transition, data and preloader flag are set after it is made.
+    NavigationEvent(Type type, Bubbles bubbles, Cancelable cancelable = Cancelable::No)
+        : EventOf(type, bubbles, cancelable)
+    {
+    }
 
     /// `dispatch(NavigationEvent::requestPage({.state = ARTICLE_DETAILS, .data = PageData::of(id)}))`
     static NavigationEvent requestPage(PageRequest request, Bubbles bubbles = Bubbles::No)

@@ -11,6 +11,11 @@ struct SplashScreenEvent : EventOf<SplashScreenEvent> {
     static constexpr Type UPDATE{"UPDATE"};
 
     explicit SplashScreenEvent(QString text) : EventOf(UPDATE), message(std::move(text)) {}
+    explicit SplashScreenEvent(Type type, Bubbles bubbles = Bubbles::No,
+                               Cancelable cancelable = Cancelable::No, QString text = {})
+        : EventOf(type, bubbles, cancelable), message(std::move(text))
+    {
+    }
 
     QString message;
 };

@@ -29,7 +29,7 @@ QString TwitterButtonEvent::toString() const
 {
     return QString("TwitterButtonEvent \"%1\": bubbles %2, cancelable %3, phase %4")
         .arg(QString::fromUtf8(type().name.data(), static_cast<qsizetype>(type().name.size())),
-             nameOf(bubbles()), nameOf(cancelable_), nameOf(eventPhase()));
+             nameOf(bubbles()), nameOf(cancelable()), nameOf(eventPhase()));
 }
 
 } // namespace korvessa

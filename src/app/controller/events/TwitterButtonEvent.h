@@ -16,18 +16,13 @@ struct TwitterButtonEvent : EventOf<TwitterButtonEvent> {
     static constexpr Type PREV_TWEET{"prevTweet"};
     static constexpr Type NEXT_TWEET{"nextTweet"};
 
-    explicit TwitterButtonEvent(Type type, Bubbles bubbles = Bubbles::No, bool cancelable = false)
-        : EventOf(type, bubbles), cancelable_(cancelable)
+    explicit TwitterButtonEvent(Type type, Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No)
+        : EventOf(type, bubbles, cancelable)
     {
     }
 
-    bool cancelable() const { return cancelable_; }
-
     /// For diagnostics: the class, with the type, the two flags and the phase of the journey.
     QString toString() const;
-
-private:
-    bool cancelable_;
 };
 
 } // namespace korvessa

@@ -44,12 +44,11 @@ struct UserFacebookEvent : EventOf<UserFacebookEvent> {
 
     explicit UserFacebookEvent(Type type, bool loggedIn = false,
                                std::shared_ptr<NativeWebView> view = nullptr, Stage* onStage = nullptr,
-                               Bubbles bubbles = Bubbles::No, bool cancelable = false)
-        : EventOf(type, bubbles),
+                               Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No)
+        : EventOf(type, bubbles, cancelable),
           isLoggedIn(loggedIn),
           webView(std::move(view)),
-          stage(onStage),
-          cancelable_(cancelable)
+          stage(onStage)
     {
     }
     /// A bubbling event without payload of its own, as the page components raise.
@@ -59,18 +58,15 @@ struct UserFacebookEvent : EventOf<UserFacebookEvent> {
 
     /// A copy, made to send the event on, carries every payload field and does not bubble.
     UserFacebookEvent(const UserFacebookEvent& other)
-        : EventOf(other.type()),
+        : EventOf(other.type(), Bubbles::No, other.cancelable() ? Cancelable::Yes : Cancelable::No),
           isLoggedIn(other.isLoggedIn),
           webView(other.webView),
           stage(other.stage),
           post(other.post),
           statusUpdateMessage(other.statusUpdateMessage),
-          shareLink(other.shareLink),
-          cancelable_(other.cancelable_)
+          shareLink(other.shareLink)
     {
     }
-
-    bool cancelable() const { return cancelable_; }
 
     bool isLoggedIn;
     std::shared_ptr<NativeWebView> webView;
@@ -79,9 +75,6 @@ struct UserFacebookEvent : EventOf<UserFacebookEvent> {
     std::optional<StatusVO> post;
     QString statusUpdateMessage;
     QString shareLink;
-
-private:
-    bool cancelable_;
 };
 
 } // namespace korvessa

@@ -20,6 +20,10 @@ struct VideoEvent : EventOf<VideoEvent> {
           backButton(std::move(button))
     {
     }
+    VideoEvent(Type type, QString videoTitle, QString address, std::shared_ptr<BackButton> button)
+        : EventOf(type), title(std::move(videoTitle)), path(std::move(address)), backButton(std::move(button))
+    {
+    }
 
     QString title; ///< names the page view
     QString path;

@@ -17,6 +17,10 @@ struct WebViewEvent : EventOf<WebViewEvent> {
         : EventOf(LOAD_WEB_VIEW), path(std::move(address)), backButton(std::move(button))
     {
     }
+    WebViewEvent(Type type, QString address, std::shared_ptr<BackButton> button)
+        : EventOf(type), path(std::move(address)), backButton(std::move(button))
+    {
+    }
 
     QString path;
     /// The sender's button, which the overlay relabels and shows in its header; copies share it.

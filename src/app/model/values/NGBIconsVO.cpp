@@ -1,8 +1,10 @@
 #include "app/model/values/NGBIconsVO.h"
 
 namespace korvessa {
+namespace {
 
-const QHash<QString, QString>& NGBIconsVO::icons()
+/// The app's fixed table.
+const QHash<QString, QString>& fixedIcons()
 {
     static const QHash<QString, QString> kIcons{
         // Solara
@@ -59,9 +61,13 @@ const QHash<QString, QString>& NGBIconsVO::icons()
         {"f996c6b0-88e4-4719-992d-2ae714292ea7", "TriathlonIcon"},
         {"061f6f89-d179-4c8c-8dff-1ff938853226", "ParaVolleyballIcon"},
 
-        {SECTION_DIVIDER, "DropdownSectionDivider"},
+        {NGBIconsVO::SECTION_DIVIDER, "DropdownSectionDivider"},
     };
     return kIcons;
 }
+
+} // namespace
+
+NGBIconsVO::NGBIconsVO() : icons_(fixedIcons()) {}
 
 } // namespace korvessa

@@ -23,27 +23,32 @@ bool isGood(const QJsonValue& answer)
 
 } // namespace
 
-QString AbstractService::baseUrl()
+QString AbstractService::BASE_URL()
 {
     return Settings::current().content.serviceOrigin + "/dataservice/";
+}
+
+void AbstractService::init()
+{
+    loader_ = {};
 }
 
 void AbstractService::send(const QStringList& segments, const QString& query)
 {
     if (const auto path = WebAddress::path(segments)) {
-        request_ = Http::get(baseUrl() + *path + query, [this](const Http::Body& body) { onComplete(body); });
+        loader_ = Http::get(BASE_URL() + *path + query, [this](const Http::Body& body) { onComplete(body); });
     } else {
-        request_ = Clock::soon([this] { onError(); });
+        loader_ = Clock::soon([this] { onError(std::nullopt); });
     }
 }
 
-void AbstractService::onComplete(const Http::Body& body)
+void AbstractService::onComplete(const Http::Body& event)
 {
-    const QJsonValue answer = Json::parse(body.value_or(QByteArray()));
+    const QJsonValue answer = Json::parse(event.value_or(QByteArray()));
     if (isGood(answer)) {
         deserialize(answer.toObject());
     } else {
-        onError();
+        onError(event);
     }
 }
 

@@ -14,25 +14,33 @@ namespace korvessa {
 class AbstractService : public EventDispatcher {
 public:
     /// The service root, with a slash at the end.
-    static QString baseUrl();
+    static QString BASE_URL();
 
-    void cancel() { request_.cancel(); }
+    void cancel() { loader_.cancel(); }
 
 protected:
     AbstractService() = default;
 
+    /// Starts afresh, dropping a load that is under way. Every call but the athletes call runs it as each
+    /// load begins; that one runs it once, when it is made, and carries every page on the same object.
+    virtual void init();
+
     /// Asks for the path below the root. Each element is one segment, whatever it holds.
     void send(const QStringList& segments, const QString& query = {});
 
+    /// The load under way, if any: it answers through `onComplete`.
+    const Subscription& loader() const { return loader_; }
+
+    /// Reads the answer: a good one goes to `deserialize`; a failed request, a text that is not JSON, an
+    /// empty value or an answer with `Exception` set goes to `onError`.
+    virtual void onComplete(const Http::Body& event);
+    /// Completes after a failure, from the local store. `event` is the answer, or nothing.
+    virtual void onError(const Http::Body& event) = 0;
     /// Completes from a good answer.
-    virtual void deserialize(const QJsonObject& answer) = 0;
-    /// Completes after a failure.
-    virtual void onError() = 0;
+    virtual void deserialize(const QJsonObject& object) = 0;
 
 private:
-    void onComplete(const Http::Body& body);
-
-    Subscription request_;
+    Subscription loader_;
 };
 
 } // namespace korvessa

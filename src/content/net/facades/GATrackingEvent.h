@@ -16,6 +16,11 @@ struct GATrackingEvent : EventOf<GATrackingEvent> {
         : EventOf(TRACK, bubbles), path(std::move(trackedPath))
     {
     }
+    explicit GATrackingEvent(Type type, Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No,
+                             QString trackedPath = {})
+        : EventOf(type, bubbles, cancelable), path(std::move(trackedPath))
+    {
+    }
 
     QString path;
 };

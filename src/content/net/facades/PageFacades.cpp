@@ -30,7 +30,7 @@ MyTeamFacade::MyTeamFacade(Context& context) : Actor(context)
            [this](const auto& answer) { dispatch(MyTeamFacadeEvent{{}, answer.data, std::nullopt}); });
 }
 
-void MyTeamFacade::load()
+void MyTeamFacade::load(const QStringList& /*tags*/, int /*page*/, int /*pageSize*/)
 {
     news_.load(kFirstPage, kNewsCount);
 }

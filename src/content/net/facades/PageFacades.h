@@ -24,7 +24,8 @@ class MyTeamFacade final : public Actor {
 public:
     explicit MyTeamFacade(Context& context);
 
-    void load();
+    /// Asks for the latest news: always the first page of 16, whatever the three arguments.
+    void load(const QStringList& tags, int page, int pageSize);
 
 private:
     GetLatestNewsService news_;

@@ -41,13 +41,14 @@ void GetAthletesService::deserialize(const QJsonObject& answer)
     dispatch(GetAthletesServiceEvent{{}, athletes});
 }
 
-void GetAthletesService::onError()
+void GetAthletesService::onError(const Http::Body& /*event*/)
 {
     dispatch(GetAthletesServiceEvent());
 }
 
 void SearchArticlesService::load(const QString& text, int page, int pageSize)
 {
+    init();
     text_ = text;
     send({"search", "articles", text, decimal(page), decimal(pageSize)});
 }
@@ -57,13 +58,14 @@ void SearchArticlesService::deserialize(const QJsonObject& answer)
     dispatch(SearchArticlesServiceEvent{{}, articlesOf(answer)});
 }
 
-void SearchArticlesService::onError()
+void SearchArticlesService::onError(const Http::Body& /*event*/)
 {
     dispatch(SearchArticlesServiceEvent{{}, LocalData::api().getArticlesBySearch(text_)});
 }
 
 void GetContentByNGBService::load(const QString& guid, int page, int pageSize)
 {
+    init();
     guid_ = guid;
     send({"ngb", "content", decimal(page), decimal(pageSize), guid});
 }
@@ -73,13 +75,14 @@ void GetContentByNGBService::deserialize(const QJsonObject& answer)
     dispatch(GetContentByNGBServiceEvent{{}, articlesOf(answer)});
 }
 
-void GetContentByNGBService::onError()
+void GetContentByNGBService::onError(const Http::Body& /*event*/)
 {
     dispatch(GetContentByNGBServiceEvent{{}, LocalData::api().getContentByID(guid_)});
 }
 
 void GetLatestNewsService::load(int page, int pageSize)
 {
+    init();
     send({"content", "latest", decimal(page), decimal(pageSize)});
 }
 
@@ -90,13 +93,14 @@ void GetLatestNewsService::deserialize(const QJsonObject& answer)
     dispatch(GetLatestNewsServiceEvent{{}, news});
 }
 
-void GetLatestNewsService::onError()
+void GetLatestNewsService::onError(const Http::Body& /*event*/)
 {
     dispatch(GetLatestNewsServiceEvent{{}, LocalData::api().getContentByID("LATESTNEWS")});
 }
 
 void GetContentByTagsService::load(const QStringList& tags, int page, int pageSize)
 {
+    init();
     tags_ = tags;
     send({"content", "tagged", tags.join(','), decimal(page), decimal(pageSize)});
 }
@@ -106,13 +110,14 @@ void GetContentByTagsService::deserialize(const QJsonObject& answer)
     dispatch(GetContentByTagsServiceEvent{{}, articlesOf(answer)});
 }
 
-void GetContentByTagsService::onError()
+void GetContentByTagsService::onError(const Http::Body& /*event*/)
 {
     dispatch(GetContentByTagsServiceEvent{{}, LocalData::api().getContentByTags(tags_)});
 }
 
 void GetItemService::load(const QString& guid)
 {
+    init();
     guid_ = guid;
     send({"item", guid});
 }
@@ -128,7 +133,7 @@ void GetItemService::deserialize(const QJsonObject& answer)
     dispatch(event);
 }
 
-void GetItemService::onError()
+void GetItemService::onError(const Http::Body& /*event*/)
 {
     GetItemServiceEvent event;
     if (const auto article = LocalData::api().getArticle(guid_)) {
@@ -141,6 +146,7 @@ void GetItemService::onError()
 
 void GetMobileFeaturedContentService::load(QDate date, int page, int pageSize)
 {
+    init();
     urlDate_ = Factory::convertDateToURL(date);
     send({"content", "featured", urlDate_, decimal(page), decimal(pageSize)});
 }
@@ -161,7 +167,7 @@ void GetMobileFeaturedContentService::deserialize(const QJsonObject& answer)
     dispatch(event);
 }
 
-void GetMobileFeaturedContentService::onError()
+void GetMobileFeaturedContentService::onError(const Http::Body& /*event*/)
 {
     GetMobileFeaturedContentServiceEvent event;
     event.articles = LocalData::api().getContentByID(urlDate_);

@@ -13,12 +13,14 @@ namespace korvessa {
 /// only a page that is good and empty marks the store as synced.
 class GetAthletesService final : public AbstractService {
 public:
+    GetAthletesService() { init(); }
+
     /// `filter` is a ready query that begins with "?".
     void load(int page, int pageSize, const QString& filter);
 
 private:
-    void deserialize(const QJsonObject& answer) override;
-    void onError() override;
+    void deserialize(const QJsonObject& object) override;
+    void onError(const Http::Body& event) override;
 };
 
 class SearchArticlesService final : public AbstractService {
@@ -26,8 +28,8 @@ public:
     void load(const QString& text, int page, int pageSize);
 
 private:
-    void deserialize(const QJsonObject& answer) override;
-    void onError() override;
+    void deserialize(const QJsonObject& object) override;
+    void onError(const Http::Body& event) override;
 
     QString text_;
 };
@@ -37,8 +39,8 @@ public:
     void load(const QString& guid, int page, int pageSize);
 
 private:
-    void deserialize(const QJsonObject& answer) override;
-    void onError() override;
+    void deserialize(const QJsonObject& object) override;
+    void onError(const Http::Body& event) override;
 
     QString guid_;
 };
@@ -49,8 +51,8 @@ public:
     void load(int page, int pageSize);
 
 private:
-    void deserialize(const QJsonObject& answer) override;
-    void onError() override;
+    void deserialize(const QJsonObject& object) override;
+    void onError(const Http::Body& event) override;
 };
 
 class GetContentByTagsService final : public AbstractService {
@@ -58,8 +60,8 @@ public:
     void load(const QStringList& tags, int page, int pageSize);
 
 private:
-    void deserialize(const QJsonObject& answer) override;
-    void onError() override;
+    void deserialize(const QJsonObject& object) override;
+    void onError(const Http::Body& event) override;
 
     QStringList tags_;
 };
@@ -70,8 +72,8 @@ public:
     void load(const QString& guid);
 
 private:
-    void deserialize(const QJsonObject& answer) override;
-    void onError() override;
+    void deserialize(const QJsonObject& object) override;
+    void onError(const Http::Body& event) override;
 
     QString guid_;
 };
@@ -84,8 +86,8 @@ public:
     void load(QDate date = {}, int page = 1, int pageSize = 3);
 
 private:
-    void deserialize(const QJsonObject& answer) override;
-    void onError() override;
+    void deserialize(const QJsonObject& object) override;
+    void onError(const Http::Body& event) override;
 
     QString urlDate_;
 };

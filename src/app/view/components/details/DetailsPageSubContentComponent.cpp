@@ -137,7 +137,7 @@ void DetailsPageSubContentComponent::build()
     // The parts are laid out before their texts are written: a title is cut only by a later re-lay, at the
     // size that its host gives the tile.
     if (type_ == Type::Link) {
-        icon_ = GetNGBIconManager::getIcon(data_.ngb);
+        icon_ = GetNGBIconManager().getIcon(data_.ngb);
         icon_->setScale(ScreenUtils::dpiScale());
         content_->addChild(icon_);
         link_ = VLTTextField::addTo(*content_, {}, kTextBox);

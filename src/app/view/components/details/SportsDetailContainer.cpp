@@ -177,7 +177,7 @@ QImage SportsDetailContainer::drawBackdrop(int width) const
     Sprite backdrop;
     backdrop.add<Artwork>("SubPageBackgroundGradiant")->scaleToWidth(screenWidth);
     if (ScreenUtils::isTablet()) {
-        const auto icon = GetNGBIconManager::getIcon(detailVO_.id);
+        const auto icon = GetNGBIconManager().getIcon(detailVO_.id);
         icon->setTint(kIconColor);
         icon->scaleToWidth(kIconShareOfWidth * width);
         icon->moveTo(width - icon->width() + dp(kIconOverhang), dp(kIconY));

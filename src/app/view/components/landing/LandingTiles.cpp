@@ -95,7 +95,7 @@ void LandingPageSportFeatureComponent::setGuid(const QString& guid)
     removeChildren();
     const auto art = add<Artwork>("LandingPageSportFeature", ScreenUtils::dpiScale());
 
-    const auto icon = GetNGBIconManager::getIcon(guid, {dp(kWideIconWidth), dp(kTallIconHeight)});
+    const auto icon = GetNGBIconManager().getIcon(guid, {dp(kWideIconWidth), dp(kTallIconHeight)});
     icon->moveTo((art->width() - icon->width()) / 2, (art->height() - icon->height()) / 2 - dp(kIconLift));
     icon->setTint(Qt::white);
     addChild(icon);

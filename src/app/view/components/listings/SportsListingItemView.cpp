@@ -27,7 +27,7 @@ void SportsListingItemView::initUI()
     const double side = TileGridView::pictureSide();
     fillRect({0, 0, side, side}, Palette::kSky);
 
-    const auto icon = GetNGBIconManager::getIcon(data().ngbID, {dp(kWideIconWidth), dp(kTallIconHeight)});
+    const auto icon = GetNGBIconManager().getIcon(data().ngbID, {dp(kWideIconWidth), dp(kTallIconHeight)});
     centre(*icon, {0, 0, side, side});
     icon->setTint(Palette::kNavy);
     addChild(icon);

@@ -38,7 +38,7 @@ void SportsDropdownCellRenderer::setData(const SportsDropdownItem& item)
     if (icon_) {
         icon_->removeFromParent();
     }
-    icon_ = GetNGBIconManager::getIcon(item.id);
+    icon_ = GetNGBIconManager().getIcon(item.id);
     icon_->setScale(ScreenUtils::dpiScale());
     icon_->moveTo(isDivider ? (size.width() - icon_->width()) / 2 : dp(kIconX),
                   (size.height() - icon_->height()) / 2);
