@@ -17,7 +17,8 @@ TEST(SocialEvents, ACopyCarriesEveryFieldAndAFacebookCopyNoLongerBubbles)
         heard << event.post->id + ' ' + event.shareLink + ' ' + event.statusUpdateMessage;
     });
 
-    UserFacebookEvent cheer(UserFacebookEvent::CHEER, true, view, &driver.stage(), Bubbles::Yes, Cancelable::Yes);
+    UserFacebookEvent cheer(UserFacebookEvent::CHEER, true, view, &driver.stage(), Bubbles::Yes,
+                            Cancelable::Yes);
     cheer.post = StatusVO{.id = "9"};
     cheer.shareLink = "http://www.example/a";
     cheer.statusUpdateMessage = "Go!";

@@ -16,7 +16,8 @@ struct TwitterButtonEvent : EventOf<TwitterButtonEvent> {
     static constexpr Type PREV_TWEET{"prevTweet"};
     static constexpr Type NEXT_TWEET{"nextTweet"};
 
-    explicit TwitterButtonEvent(Type type, Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No)
+    explicit TwitterButtonEvent(Type type, Bubbles bubbles = Bubbles::No,
+                                Cancelable cancelable = Cancelable::No)
         : EventOf(type, bubbles, cancelable)
     {
     }

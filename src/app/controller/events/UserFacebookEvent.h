@@ -45,10 +45,7 @@ struct UserFacebookEvent : EventOf<UserFacebookEvent> {
     explicit UserFacebookEvent(Type type, bool loggedIn = false,
                                std::shared_ptr<NativeWebView> view = nullptr, Stage* onStage = nullptr,
                                Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No)
-        : EventOf(type, bubbles, cancelable),
-          isLoggedIn(loggedIn),
-          webView(std::move(view)),
-          stage(onStage)
+        : EventOf(type, bubbles, cancelable), isLoggedIn(loggedIn), webView(std::move(view)), stage(onStage)
     {
     }
     /// A bubbling event without payload of its own, as the page components raise.
