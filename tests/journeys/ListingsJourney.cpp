@@ -334,11 +334,13 @@ TEST(Listings, TheSearchPagesTakeNoSharedScrollerAndTheirBackdropCoversTheScreen
             app.launch();
             app.open({.state = state});
             EXPECT_EQ(app.page().mainScroller(), nullptr);
-            // Held upright, the screen is taller than the square backdrop, whose navy foot then reaches the
-            // bottom, where the options of a phone lie.
+            // Held upright, the screen is taller than the square backdrop. The page is white below it, but
+            // where the athlete options of a phone lie past its foot, its navy ground runs on to the bottom.
             const QImage shown = app.screenshot();
             if (!landscape) {
-                EXPECT_EQ(shown.pixelColor(4, shown.height() - 3), QColor(Palette::kNavy));
+                const bool optionsPastTheBackdrop = state == ATHLETE_SEARCH && QString(device) == "phone";
+                EXPECT_EQ(shown.pixelColor(4, shown.height() - 3),
+                          QColor(optionsPastTheBackdrop ? Palette::kNavy : Qt::white));
             }
         }
     }

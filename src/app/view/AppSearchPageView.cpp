@@ -30,6 +30,7 @@ void AppSearchPageView::layOut()
     } else {
         layOutForm({centredColumnX(), backButton().bottom() + dp(kPhoneFormGap)}, dp(kHeaderGap));
     }
+    coverBelowBackdrop();
 }
 
 void AppSearchPageView::search()

@@ -114,6 +114,7 @@ void AthleteSearchPageView::layOut()
         layOutSportPicker();
         layOutOptions({x + columnPitch / 2, header().y()});
     }
+    coverBelowBackdrop();
 }
 
 void AthleteSearchPageView::layOutSportPicker()

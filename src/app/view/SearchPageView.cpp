@@ -7,6 +7,8 @@
 #include "app/view/components/BackButton.h"
 #include "app/view/components/search/SearchInputField.h"
 
+#include <algorithm>
+
 namespace korvessa {
 namespace {
 
@@ -47,18 +49,30 @@ void SearchPageView::layOutForm(QPointF topLeft, double gapBelowHeader)
 {
     const QSize screen = ScreenUtils::applicationSize();
     backdrop_->scaleToWidth(screen.width());
-    // The backdrop is square. Below it, on a screen held upright, its navy foot runs on to the bottom, so
-    // that the form's light texts read wherever they fall.
-    wrapper().clearGraphics();
-    if (backdrop_->bottom() < screen.height()) {
-        wrapper().fillRect({0, backdrop_->bottom(), static_cast<double>(screen.width()),
-                            screen.height() - backdrop_->bottom()},
-                           Palette::kNavy);
-    }
     header_->moveTo(topLeft);
     box_->moveTo(QPointF(topLeft.x(), header_->bottom() + gapBelowHeader).toPoint());
     input_->moveTo(box_->x() + (box_->width() - input_->width()) / 2, box_->y() + dp(kInputTop));
     searchButton_->moveTo(box_->right() - searchButton_->width(), box_->bottom() + dp(kButtonGap));
+}
+
+void SearchPageView::coverBelowBackdrop()
+{
+    // The page is white below the square backdrop. Where the form's light texts run on past the backdrop's
+    // foot, as on a phone held upright, the backdrop's navy ground runs on to the bottom of the screen so
+    // that they read wherever they fall.
+    wrapper().clearGraphics();
+    double lowest = 0;
+    for (const auto& child : wrapper().children()) {
+        if (child != backdrop_ && child->isVisible()) {
+            lowest = std::max(lowest, child->bottom());
+        }
+    }
+    const QSize screen = ScreenUtils::applicationSize();
+    if (lowest > backdrop_->bottom() && backdrop_->bottom() < screen.height()) {
+        wrapper().fillRect({0, backdrop_->bottom(), static_cast<double>(screen.width()),
+                            screen.height() - backdrop_->bottom()},
+                           Palette::kNavy);
+    }
 }
 
 double SearchPageView::centredColumnX()

@@ -25,6 +25,8 @@ protected:
     std::shared_ptr<TextField> addHeader(const QString& stem, const QString& text);
     /// Lays the backdrop out, and stacks the header, the box and the Search button from `topLeft` down.
     void layOutForm(QPointF topLeft, double gapBelowHeader);
+    /// Runs the backdrop's ground on below it where the form's texts lie lower; the last step of a layout.
+    void coverBelowBackdrop();
     /// The x of a column in the middle of the screen.
     static double centredColumnX();
 
