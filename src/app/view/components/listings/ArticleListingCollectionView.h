@@ -15,14 +15,28 @@ public:
     ArticleListingCollectionView()
         : AbstractListingCollectionView(ArticleListingModel::api().currentPage, QEasingCurve::InOutQuint)
     {
-        articlePool_->initialize(ArticleListingItemView::kSlots, 0);
+        restore();
     }
 
-    /// Lets go of the tiles and the entries: the grid shows nothing more.
+    /// Lets go of the tiles and the entries: the grid shows nothing more, and a fill makes no tiles, until
+    /// `restore`.
     void destroy()
     {
         data().clearCollection();
-        articlePool_->destroy();
+        if (articlePool_) {
+            articlePool_->destroy();
+            articlePool_.reset();
+        }
+    }
+
+    /// Makes the grid's tiles again after `destroy`, for a page that comes back to the screen. A grid that
+    /// has its tiles keeps them.
+    void restore()
+    {
+        if (!articlePool_) {
+            articlePool_ = std::make_shared<ArticleListingItemViewPool>();
+            articlePool_->initialize(ArticleListingItemView::kSlots, 0);
+        }
     }
 
 private:
@@ -30,7 +44,10 @@ private:
 
     std::shared_ptr<AbstractListingItemView> makeTile(ListingItemPtr entry, int slot) const override
     {
-        auto tile = articlePool_->getArticleItem();
+        auto tile = articlePool_ ? articlePool_->getArticleItem() : nullptr;
+        if (!tile) {
+            return nullptr;
+        }
         tile->setData(std::move(entry));
         tile->setPositionIndex(slot);
         tile->setContainerHeight(canvas().height());
@@ -39,7 +56,12 @@ private:
         return tile;
     }
 
-    void releaseTile(const AbstractListingItemView& tile) override { articlePool_->disposeArticleItem(tile); }
+    void releaseTile(const AbstractListingItemView& tile) override
+    {
+        if (articlePool_) {
+            articlePool_->disposeArticleItem(tile);
+        }
+    }
 
     void transitionPagesDelay() override
     {
@@ -47,7 +69,7 @@ private:
         AbstractListingCollectionView::transitionPagesDelay();
     }
 
-    std::shared_ptr<ArticleListingItemViewPool> articlePool_ = std::make_shared<ArticleListingItemViewPool>();
+    std::shared_ptr<ArticleListingItemViewPool> articlePool_;
 };
 
 } // namespace korvessa
