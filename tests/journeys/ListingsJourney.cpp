@@ -417,6 +417,31 @@ TEST(Listings, ASwipeThatIsStillWaitingEndsWithItsPage)
     EXPECT_EQ(ArticleListingModel::api().currentPage, 1);
 }
 
+// The sign-in offer of an article's share outlives the article when the back key is pressed under it, and its
+// Login then pushes the sign-in page over the news, whose page object comes back by the next back key.
+TEST(Listings, TheNewsComesBackWholeFromASignInPushedOverIt)
+{
+    ListingDriver app("phone");
+    app.chooseFromMenu("LATEST NEWS");
+    const QStringList firstPage = app.listed(&ListingItemVO::articleID);
+    app.tap(app.firstTile());
+    app.settle();
+    ASSERT_EQ(app.state(), "ARTICLE_DETAILS");
+    app.tap("SubNavFacebook");
+    ASSERT_TRUE(app.waitForText("You must be logged in to Facebook"));
+    app.back();
+    app.settle();
+    ASSERT_EQ(app.state(), "MY_TEAM_ARVANIA");
+    app.go("Login");
+    ASSERT_EQ(app.state(), "FACEBOOK_AUTH");
+
+    app.back();
+    app.settle();
+    ASSERT_EQ(app.state(), "MY_TEAM_ARVANIA");
+    EXPECT_EQ(app.listed(&ListingItemVO::articleID), firstPage);
+    app.expectFirstTileOpens(ARTICLE_DETAILS, &ListingItemVO::articleID);
+}
+
 TEST(Listings, AnySearchTextTravelsAsOneSegmentOrFindsNothing)
 {
     ListingDriver app("phone");

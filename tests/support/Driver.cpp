@@ -14,6 +14,10 @@ namespace {
 constexpr Duration kInputStep = 20ms;
 constexpr int kWebPageCatchUp = 700; // real milliseconds
 constexpr int kMostGrabs = 5;        // a page may be animated
+/// Real work slows down with the machine's load: with several runs of the app at once, an article's page has
+/// taken over a minute to load. Waiting longer costs nothing while work ends, and only delays the report of
+/// work that never does.
+constexpr Duration kLongestRealWork = 300s;
 
 /// Lets a widget's damage pile up while it lives, and paints it in one go at its end.
 class PaintingPause : public QObject {
@@ -67,8 +71,10 @@ Driver::~Driver() = default;
 
 void Driver::finishActivities()
 {
-    const bool finished = waitUntil([this] { return Activity::count() <= stalledActivities(); }, &clock_);
-    ASSERT_TRUE(finished) << Activity::count() << " requests, decodes or page loads did not finish";
+    const bool finished =
+        waitUntil([this] { return Activity::count() <= stalledActivities(); }, &clock_, kLongestRealWork);
+    ASSERT_TRUE(finished) << Activity::count() << " requests, decodes or page loads did not finish: "
+                          << Activity::underWay().join("; ").toStdString();
 }
 
 void Driver::wait(Duration span)

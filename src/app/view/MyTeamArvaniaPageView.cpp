@@ -48,6 +48,14 @@ void MyTeamArvaniaPageView::build()
     }
 }
 
+void MyTeamArvaniaPageView::willEnter()
+{
+    ListingPageView::willEnter();
+    // A page pushed over this one, such as a sign-in, brings back this page object, which let go of its tiles
+    // as it left.
+    articles_->restore();
+}
+
 void MyTeamArvaniaPageView::layOut()
 {
     const double width = ScreenUtils::applicationWidth();

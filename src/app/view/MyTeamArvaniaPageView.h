@@ -26,6 +26,7 @@ private:
     explicit MyTeamArvaniaPageView(std::shared_ptr<ArticleListingCollectionView> articles);
 
     void build() override;
+    void willEnter() override;
     void layOut() override;
     void didEnter() override;
     void willLeave() override;

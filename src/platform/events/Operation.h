@@ -17,8 +17,8 @@ public:
     /// Waits for `step` in place of the one before.
     void await(Subscription step) { step_ = std::move(step); }
 
-    /// Counts as an `Activity` from now until the end.
-    void markBusy() { activity_.emplace(); }
+    /// Counts as an `Activity` for `what` from now until the end.
+    void markBusy(QString what) { activity_.emplace(std::move(what)); }
 
 protected:
     void onFinish() override

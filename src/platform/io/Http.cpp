@@ -51,7 +51,8 @@ class Request : public Operation<const Body&> {
 public:
     Request(Answer answer, QNetworkReply* reply) : Operation(std::move(answer)), reply_(reply)
     {
-        markBusy();
+        markBusy((reply->operation() == QNetworkAccessManager::PostOperation ? "POST " : "GET ") +
+                 Activity::nameOf(reply->url()));
         noteProgress();
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { noteProgress(); });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { onData(); });

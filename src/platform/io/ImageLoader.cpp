@@ -85,9 +85,10 @@ QImage inBox(const QImage& image, const ImageBox& box)
 }
 
 /// Only the app's thread ever locks `load`.
-void completeOffThread(const std::weak_ptr<Load>& load, std::function<QImage()> produce)
+void completeOffThread(const std::weak_ptr<Load>& load, const QString& picture,
+                       std::function<QImage()> produce)
 {
-    load.lock()->markBusy();
+    load.lock()->markBusy("decode of " + picture);
     Decoders::api().pool.start([load, produce = std::move(produce)] {
         const auto deliver = [load, image = produce()] {
             if (const auto waiting = load.lock()) {
@@ -101,12 +102,12 @@ void completeOffThread(const std::weak_ptr<Load>& load, std::function<QImage()> 
 Subscription fetch(const QString& address, const std::optional<ImageBox>& box, Answer answer)
 {
     const auto load = std::make_shared<Load>(std::move(answer));
-    load->await(Http::get(address, [weak = std::weak_ptr(load), box](const Http::Body& body) {
+    load->await(Http::get(address, [weak = std::weak_ptr(load), address, box](const Http::Body& body) {
         if (!body) {
             weak.lock()->complete({});
             return;
         }
-        completeOffThread(weak, [bytes = *body, box] {
+        completeOffThread(weak, Activity::nameOf(QUrl(address)), [bytes = *body, box] {
             const QImage image = decode(bytes, Source::Web);
             return box ? inBox(image, *box) : image;
         });
@@ -129,7 +130,7 @@ Subscription load(const QString& address, const ImageBox& box, Answer answer)
 Subscription loadPackaged(const QString& name, Answer answer)
 {
     const auto load = std::make_shared<Load>(std::move(answer));
-    completeOffThread(load, [name] {
+    completeOffThread(load, name, [name] {
         return decode(Files::read(Files::packagedPath(name)).value_or(QByteArray()), Source::Packaged);
     });
     return Subscription(load);

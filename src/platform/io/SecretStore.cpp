@@ -25,7 +25,7 @@ Job* newJob(const QString& name)
 enum class Outcome { Done, Failed, TimedOut };
 
 /// The job still exists while the answer runs, unless it has timed out.
-Subscription run(QKeychain::Job* job, std::function<void(Outcome)> answer)
+Subscription run(QKeychain::Job* job, const QString& what, std::function<void(Outcome)> answer)
 {
     const auto operation = std::make_shared<Operation<Outcome>>(std::move(answer));
     const auto finish = [weak = std::weak_ptr(operation)](Outcome outcome) {
@@ -33,7 +33,7 @@ Subscription run(QKeychain::Job* job, std::function<void(Outcome)> answer)
             waiting->complete(outcome);
         }
     };
-    operation->markBusy();
+    operation->markBusy("key store " + what);
     operation->await(
         Clock::after(Settings::current().network.timeout, [finish] { finish(Outcome::TimedOut); }));
     QObject::connect(job, &QKeychain::Job::finished, job, [job, finish] {
@@ -51,7 +51,7 @@ Subscription SecretStore::read(const QString& name, std::function<void(const Sec
         return Clock::soon([answer = std::move(answer)] { answer(std::nullopt); });
     }
     auto* job = newJob<QKeychain::ReadPasswordJob>(name);
-    return run(job, [this, job, answer = std::move(answer)](Outcome outcome) {
+    return run(job, "read of " + name, [this, job, answer = std::move(answer)](Outcome outcome) {
         silent_ = outcome == Outcome::TimedOut;
         answer(outcome == Outcome::Done ? Secret(job->binaryData()) : std::nullopt);
     });
@@ -61,7 +61,7 @@ void SecretStore::write(const QString& name, const QByteArray& secret, Action on
 {
     auto* job = newJob<QKeychain::WritePasswordJob>(name);
     job->setBinaryData(secret);
-    own(run(job, [this, onStored = std::move(onStored)](Outcome outcome) {
+    own(run(job, "write of " + name, [this, onStored = std::move(onStored)](Outcome outcome) {
         if (outcome == Outcome::Done && onStored) {
             onStored();
         }
@@ -73,7 +73,7 @@ void SecretStore::write(const QString& name, const QByteArray& secret, Action on
 
 void SecretStore::remove(const QString& name)
 {
-    own(run(newJob<QKeychain::DeletePasswordJob>(name), [](Outcome) {}));
+    own(run(newJob<QKeychain::DeletePasswordJob>(name), "removal of " + name, [](Outcome) {}));
 }
 
 } // namespace korvessa

@@ -32,8 +32,9 @@ public:
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         view_.place(owner.shownArea());
 
-        QObject::connect(&page_, &WebPage::loadingChanged, &connections_,
-                         [this](const QWebEngineLoadingInfo& info) { onLoadingChanged(info.status()); });
+        QObject::connect(
+            &page_, &WebPage::loadingChanged, &connections_,
+            [this](const QWebEngineLoadingInfo& info) { onLoadingChanged(info.status(), info.url()); });
         QObject::connect(&page_, &WebPage::loadProgress, &connections_, [this] {
             if (timeOut_.isActive()) {
                 startTimeOut();
@@ -60,9 +61,10 @@ public:
     WebPage& page() { return page_; }
     NativeWidget<QWebEngineView>& view() { return view_; }
 
-    void beginLoad()
+    void beginLoad(const QString& what)
     {
-        loading_.emplace();
+        loadingWhat_ = what;
+        loading_.emplace("page load of " + what);
         if (isFirstLoad_) {
             startTimeOut();
         }
@@ -71,9 +73,9 @@ public:
     /// Calls `start` now or, while the engine is still busy with another load, stops that one and calls
     /// `start` once the engine has ended it: the engine can drop a load that is asked for in the middle
     /// of another, and then tells of neither. The load that gives way reports nothing.
-    void load(std::function<void()> start)
+    void load(const QString& what, std::function<void()> start)
     {
-        beginLoad();
+        beginLoad(what);
         if (!isEngineLoading_) {
             start();
             return;
@@ -84,7 +86,7 @@ public:
 
     void evaluate(const QString& script, std::function<void(const QString&)> answer)
     {
-        const auto busy = scripts_.emplace(scripts_.end());
+        const auto busy = scripts_.emplace(scripts_.end(), "script on " + Activity::nameOf(page_.url()));
         // A page that is being destroyed still answers, with nothing.
         page_.runJavaScript(
             script, [this, alive = QPointer(&connections_), busy, answer](const QVariant& result) {
@@ -96,7 +98,7 @@ public:
     }
 
 private:
-    void onLoadingChanged(QWebEngineLoadingInfo::LoadStatus status)
+    void onLoadingChanged(QWebEngineLoadingInfo::LoadStatus status, const QUrl& address)
     {
         isEngineLoading_ = status == QWebEngineLoadingInfo::LoadStartedStatus;
         if (!isEngineLoading_ && startPendingLoad()) {
@@ -104,7 +106,8 @@ private:
         }
         switch (status) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
-            beginLoad();
+            // The load that the app has asked for keeps its name; one that the page starts takes its address.
+            beginLoad(loading_ ? loadingWhat_ : Activity::nameOf(address));
             break;
         case QWebEngineLoadingInfo::LoadSucceededStatus:
             endLoad(NativeWebViewEvent::COMPLETE);
@@ -175,6 +178,7 @@ private:
     WebPage page_;
     NativeWidget<QWebEngineView> view_;
     std::optional<Activity> loading_;
+    QString loadingWhat_;
     std::list<Activity> scripts_;
     Subscription timeOut_;
     /// The load that waits for the engine to end the one before it.
@@ -221,14 +225,14 @@ void NativeWebView::loadURL(const QUrl& url)
     if (!WebAddress::isWeb(url.toString())) {
         report(NativeWebViewEvent::FAILED, url);
     } else if (browser() != nullptr) {
-        browser_->load([&page = browser_->page(), url] { page.load(url); });
+        browser_->load(Activity::nameOf(url), [&page = browser_->page(), url] { page.load(url); });
     }
 }
 
 void NativeWebView::loadString(const QString& html)
 {
     if (browser() != nullptr) {
-        browser_->load([&page = browser_->page(), html] { page.setHtml(html); });
+        browser_->load("an HTML text", [&page = browser_->page(), html] { page.setHtml(html); });
     }
 }
 

@@ -269,6 +269,31 @@ TEST(ArticleGrid, FillsEveryPageFromTheSameFourTiles)
     EXPECT_EQ(made.size(), 4);
 }
 
+TEST(ArticleGrid, ATileLaidOutAgainOffTheStageOpensItsArticleOnce)
+{
+    const SingletonScope singletons;
+    ChromeDriver driver;
+    const auto grid =
+        driver.root->add<ArticleListingCollectionView>(std::make_shared<ListingItemCollection>());
+    for (int index = 0; index < 8; ++index) {
+        grid->data().addItem(
+            {.articleTitle = QString("Story %1").arg(index), .articleID = QString::number(index)});
+    }
+    grid->setCanvas(768, 900);
+    grid->nextPage();
+    // As two turns during the slide do, while the incoming tiles are off the stage.
+    grid->setCanvas(1024, 600);
+    grid->setCanvas(768, 900);
+    driver.wait(1500ms);
+
+    QStringList opened;
+    const Subscription hearing = grid->on(NavigationEvent::REQUEST_PAGE, [&](const PageRequest& request) {
+        opened.append(request.data->item<QString>(0));
+    });
+    driver.tap(*driver.findAll<ArticleListingItemView>().at(0));
+    EXPECT_EQ(opened, QStringList{"4"});
+}
+
 /// Where the tile's grey picture box is, in the tile; empty when it has none. The edges of letters may have
 /// a pixel of the grey, never a square.
 QRect greyBox(const ArticleListingItemView& tile)

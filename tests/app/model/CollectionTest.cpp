@@ -6,6 +6,8 @@
 namespace korvessa {
 namespace {
 
+using testing::ElementsAre;
+
 TEST(Collection, RefusesNoneAndAnswersNothingBeyondItsEnds)
 {
     Collection<QString> names("Test Days");
@@ -27,16 +29,27 @@ TEST(Collection, RefusesNoneAndAnswersNothingBeyondItsEnds)
 
 TEST(Collection, ClearingLeavesAListTakenEarlierAsItWas)
 {
-    Collection<QString> page("qualifierspage");
-    page.addItem("Mira");
-    page.addItem("Ada");
-    const QStringList shown = page.items();
+    // The carousel's rows keep the records of the page that they show while the next page is gathered, and
+    // a list taken earlier shares its records with the collection.
+    const auto record = [](const QString& name) {
+        return std::make_shared<QualifierVO>(QualifierVO{.name = name});
+    };
+    const auto mira = record("Mira");
+    const auto ada = record("Ada");
+    const auto tove = record("Tove");
+    Collection<std::shared_ptr<QualifierVO>> page("qualifierspage");
+    page.addItem(mira);
+    page.addItem(ada);
+    const QList<std::shared_ptr<QualifierVO>> shown = page.items();
 
     page.clear();
-    page.addItem("Tove");
+    page.addItem(tove);
 
-    EXPECT_EQ(shown, (QStringList{"Mira", "Ada"}));
-    EXPECT_EQ(page.items(), QStringList{"Tove"});
+    ASSERT_THAT(shown, ElementsAre(mira, ada));
+    EXPECT_EQ(shown[0]->name, "Mira");
+    EXPECT_EQ(shown[1]->name, "Ada");
+    EXPECT_FALSE(page.contains(mira));
+    EXPECT_THAT(page.items(), ElementsAre(tove));
 }
 
 TEST(Collection, TextsAreFoundByValueAndRecordsOnlyAsThemselves)

@@ -342,7 +342,7 @@ TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.wallTitle.toStdString());
         auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
-        body.setLoggedIntoFacebook(each.isSignedIn);
+        body.setIsLoggedIntoFacebook(each.isSignedIn);
         body.setAthlete(&each.athlete, nullptr, each.wall, {});
         body.resizeTo(768);
         for (const char* badge : {"QualifierBadge", "ParaQualifierBadge"}) {
@@ -357,10 +357,18 @@ TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
         EXPECT_EQ(std::exchange(driver.heard, {}), each.cheers);
     }
 
-    ApplicationSettings::hasTessary = false;
-    driver.showOnly<AthleteDetailsContainer>("Ida Voss").setAthlete(&cases[0].athlete, nullptr, {}, {});
-    ApplicationSettings::hasTessary = true;
-    EXPECT_FALSE(driver.shows("TessaryLogo"));
+    // The logo comes later, from the event loop: each body is given the time to show it.
+    for (const bool hasTessary : {true, false}) {
+        SCOPED_TRACE(hasTessary ? "with the project" : "without it");
+        ApplicationSettings::hasTessary = hasTessary;
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.setAthlete(&cases[0].athlete, nullptr, {}, {});
+        ApplicationSettings::hasTessary = true;
+        body.resizeTo(768);
+        driver.wait(300ms);
+        EXPECT_EQ(driver.shows("TessaryLogo"), hasTessary);
+        EXPECT_EQ(driver.shows("Are You Connected to Ida?"), hasTessary);
+    }
 }
 
 TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed)

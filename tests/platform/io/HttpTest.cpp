@@ -69,8 +69,10 @@ TEST_F(HttpTest, ASlowAnswerArrivesWithinTheTimeOut)
 TEST_F(HttpTest, DroppingTheHandleAbortsTheRequestEvenFromItsOwnAnswer)
 {
     server_.setFault("/slow", DemoFault::stall());
-    Subscription slow = get(server_.origin() + "/slow");
+    Subscription slow = get(server_.origin() + "/slow?access_token=secret");
     ASSERT_TRUE(waitUntil([this] { return server_.stalledCount() == 1; }));
+    EXPECT_EQ(Activity::underWay(), QStringList{"GET " + server_.origin() + "/slow"})
+        << "named without its query";
     Subscription quick;
     quick = Http::get(server_.origin(), [&](const Http::Body&) {
         quick.cancel();

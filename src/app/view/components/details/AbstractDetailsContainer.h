@@ -19,8 +19,6 @@ public:
     /// The Facebook sign-in state, given by the page before the remote data.
     bool isLoggedIntoFacebook() const { return isLoggedIntoFacebook_; }
     void setIsLoggedIntoFacebook(bool isLoggedIn) { isLoggedIntoFacebook_ = isLoggedIn; }
-    /// Another name for `setIsLoggedIntoFacebook`.
-    void setLoggedIntoFacebook(bool isLoggedIn) { setIsLoggedIntoFacebook(isLoggedIn); }
 
     // The remote data, given once. What was not found is null.
     virtual void setRemoteData(const QList<QList<TweetVO>>& /*tweets*/,

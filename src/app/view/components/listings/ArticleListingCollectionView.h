@@ -16,7 +16,7 @@ public:
     explicit ArticleListingCollectionView(std::shared_ptr<ListingItemCollection> collection)
         : AbstractListingCollectionView(std::move(collection))
     {
-        articlePool_->initialize(limit(), 0);
+        restore();
         usePageMemory(ArticleListingModel::api().currentPage);
         setEasingType(QEasingCurve::InOutQuint);
     }
@@ -27,11 +27,25 @@ public:
     using AbstractListingCollectionView::isFirstLoad;
     using AbstractListingCollectionView::setIsFirstLoad;
 
-    /// Lets go of the tiles and the entries: the grid shows nothing more.
+    /// Lets go of the tiles and the entries: the grid shows nothing more, and a fill makes no tiles, until
+    /// `restore`.
     void destroy() override
     {
         data().clearCollection();
-        articlePool_->destroy();
+        if (articlePool_) {
+            articlePool_->destroy();
+            articlePool_.reset();
+        }
+    }
+
+    /// Makes the grid's tiles again after `destroy`, for a page that comes back to the screen. A grid that
+    /// has its tiles keeps them.
+    void restore()
+    {
+        if (!articlePool_) {
+            articlePool_ = std::make_shared<ArticleListingItemViewPool>();
+            articlePool_->initialize(limit(), 0);
+        }
     }
 
 private:
@@ -39,7 +53,10 @@ private:
 
     std::shared_ptr<AbstractListingItemView> makeTile(ListingItemPtr entry, int slot) const override
     {
-        auto tile = articlePool_->getArticleItem();
+        auto tile = articlePool_ ? articlePool_->getArticleItem() : nullptr;
+        if (!tile) {
+            return nullptr;
+        }
         tile->setData(std::move(entry));
         tile->setPositionIndex(slot);
         tile->setContainerHeight(canvas().height());
@@ -48,7 +65,12 @@ private:
         return tile;
     }
 
-    void releaseTile(const AbstractListingItemView& tile) override { articlePool_->disposeArticleItem(tile); }
+    void releaseTile(const AbstractListingItemView& tile) override
+    {
+        if (articlePool_) {
+            articlePool_->disposeArticleItem(tile);
+        }
+    }
 
     void transitionPagesDelay() override
     {
@@ -56,7 +78,7 @@ private:
         AbstractListingCollectionView::transitionPagesDelay();
     }
 
-    std::shared_ptr<ArticleListingItemViewPool> articlePool_ = std::make_shared<ArticleListingItemViewPool>();
+    std::shared_ptr<ArticleListingItemViewPool> articlePool_;
 };
 
 } // namespace korvessa

@@ -72,6 +72,9 @@ double ArticleListingItemView::margin()
 
 void ArticleListingItemView::initUI()
 {
+    // One pair for each use: a tile laid out again off the stage, as in a turn during a slide, never left it,
+    // and still holds the pair of its layout before.
+    whileInUse_.clear();
     whileInUse_ += on(DisplayEvent::REMOVED_FROM_STAGE, [this] { destroy(); });
     whileInUse_ += tapToOpen(kPressedAlpha);
 

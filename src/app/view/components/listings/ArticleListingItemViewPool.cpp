@@ -25,10 +25,8 @@ void ArticleListingItemViewPool::grow(int count)
 std::shared_ptr<ArticleListingItemView> ArticleListingItemViewPool::getArticleItem()
 {
     if (free_ == 0) {
-        grow(growth_);
-    }
-    if (free_ == 0) {
-        return nullptr;
+        // The grid takes every tile back before a fill, so this only keeps a tile from ever being missing.
+        grow(std::max(growth_, 1));
     }
     handedOutLast_ = tiles_.at(--free_);
     return handedOutLast_;

@@ -15,7 +15,7 @@ public:
     /// Makes `size` tiles without an entry, all free. When all are out, a request first makes `growth` more.
     void initialize(int size, int growth);
 
-    /// The topmost free tile; none when every tile is out and the pool may not grow.
+    /// The topmost free tile, never none: when every tile is out it makes one, even with a growth of 0.
     std::shared_ptr<ArticleListingItemView> getArticleItem();
     /// Puts a tile of this pool back as the topmost free one. Any other tile, or a free one, is ignored.
     void disposeArticleItem(const AbstractListingItemView& tile);

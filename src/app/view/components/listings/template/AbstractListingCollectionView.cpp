@@ -57,7 +57,9 @@ void AbstractListingCollectionView::onUpdate()
     }
     const int first = (currentPage_ - 1) * perPage;
     for (int index = std::max(first, 0); index < std::min(first + perPage, data_->count()); ++index) {
-        items_->addChild(tiles_.emplace_back(makeTile(data_->getItem(index), index - first)));
+        if (auto tile = makeTile(data_->getItem(index), index - first)) {
+            items_->addChild(tiles_.emplace_back(std::move(tile)));
+        }
     }
 
     // Empty places take a swipe as tiles do.

@@ -66,7 +66,7 @@ protected:
 
     /// At least 1.
     virtual int itemsPerPage() const = 0;
-    /// A tile for `entry`, placed for its position on the page, counted from 0.
+    /// A tile for `entry`, placed for its position on the page, counted from 0; none leaves the place empty.
     virtual std::shared_ptr<AbstractListingItemView> makeTile(ListingItemPtr entry, int slot) const = 0;
     /// Takes back a tile of the page shown before, once the grid has taken it off.
     virtual void releaseTile(const AbstractListingItemView& /*tile*/) {}
