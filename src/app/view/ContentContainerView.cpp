@@ -17,10 +17,12 @@ constexpr int kSlideFrameRate = 45;
 
 } // namespace
 
-ContentContainerView::ContentContainerView(std::shared_ptr<const PageTable> pages) : pages_(std::move(pages))
+ContentContainerView::ContentContainerView() : pages_(std::make_unique<const PageTable>())
 {
     setSlideDuration(kSlideDuration);
 }
+
+ContentContainerView::~ContentContainerView() = default;
 
 void ContentContainerView::showSplashScreen()
 {

@@ -12,7 +12,9 @@ class PageTable;
 /// stack of views holds the pages that are kept for a `POP`.
 class ContentContainerView final : public ViewNavigator {
 public:
-    explicit ContentContainerView(std::shared_ptr<const PageTable> pages);
+    /// Fills the table of pages; the context maps their mediators.
+    ContentContainerView();
+    ~ContentContainerView() override;
 
     /// The one scroller that each incoming page is handed.
     const std::shared_ptr<QNXScroller>& mainScroller() const { return mainScroller_; }
@@ -38,7 +40,7 @@ public:
 private:
     void dropKeptPagesFrom(std::size_t depth);
 
-    std::shared_ptr<const PageTable> pages_;
+    std::unique_ptr<const PageTable> pages_;
     std::shared_ptr<QNXScroller> mainScroller_;
     /// For each kept page, how deep the page stack was while it was shown.
     std::vector<std::size_t> keptDepths_;
