@@ -48,7 +48,7 @@ void MainContext::startup()
     commandMap().mapOnce<ApplicationConfigReadyCommand>(ApplicationConfigEvent::APPLICATION_CONFIG_READY);
     commandMap().mapOnce<ApplicationReadyCommand>(VLTEvent::APPLICATION_READY);
 
-    root_.add<ContentContainerView>(injector().share<PageTable>());
+    root_.add<ContentContainerView>();
     mediator_ = std::make_unique<MainContextMediator>(*this, *root_.stage());
     bus().dispatch(VLTEvent(VLTEvent::INIT_APP_START));
 }
@@ -81,7 +81,8 @@ void MainContext::mapViews()
     mediators.map<SplashScreenView, SplashScreenViewMediator>();
     mediators.map<SubNavigationView, SubNavigationViewMediator>();
     mediators.map<AlertDialog, AlertDialogMediator>();
-    injector().mapValue(std::make_shared<PageTable>(mediators));
+    PageTable::mapMediators(mediators);
+    injector().mapValue(std::make_shared<PageTable>());
 }
 
 void MainContext::initializeApplicationNavigation()

@@ -59,9 +59,9 @@ TEST_F(PageRoad, EachTransitionSlidesItsWayAndKeepsWhatItShould)
         const auto leaving = container().currentPage();
         request(step.request);
         driver.wait(49ms);
-        EXPECT_TRUE(TransitionStatus::api().isTransitioning);
+        EXPECT_TRUE(TransitionStatus::api().isTransitioning());
         driver.wait(100ms);
-        EXPECT_FALSE(TransitionStatus::api().isTransitioning);
+        EXPECT_FALSE(TransitionStatus::api().isTransitioning());
         EXPECT_GT(leaving->x() * step.leavesTo, 0);
         EXPECT_GT(driver.page().x() * step.entersFrom, 0);
 
@@ -123,7 +123,7 @@ TEST_F(PageRoad, OverlappingRequestsRunInTurnAndThoseWithoutAPageAreIgnored)
     request({.transition = POP});
     request({SPORTS_DETAILS, REPLACE, PageData::of(QString("no such sport"))});
     request({SPLASH, REPLACE});
-    EXPECT_FALSE(TransitionStatus::api().isTransitioning);
+    EXPECT_FALSE(TransitionStatus::api().isTransitioning());
 
     request({SETTINGS, REPLACE});
     request({DONATE, PUSH});

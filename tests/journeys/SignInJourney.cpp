@@ -185,10 +185,10 @@ TEST_F(SignIn, ThePagesTakeNoSharedScrollerAndLeaveItAlone)
         EXPECT_EQ(driver.find<SignInPageView>()->mainScroller(), nullptr);
         auto& scroller = driver.get<QNXScroller>();
         constexpr double kMark = 7;
-        scroller.scrollY = kMark;
+        scroller.setScrollY(kMark);
         driver.tap("CANCEL");
         expectReturn();
-        EXPECT_EQ(scroller.scrollY, kMark);
+        EXPECT_EQ(scroller.scrollY(), kMark);
     }
 }
 

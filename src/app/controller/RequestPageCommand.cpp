@@ -55,12 +55,12 @@ PageDataPtr sportData(const NGB& sport)
 
 void RequestPageCommand::execute(const NavigationEvent& event)
 {
-    TransitionStatus::api().isTransitioning = true;
+    TransitionStatus::api().setIsTransitioning(true);
     detain();
     own(get<PageRequestQueue>().submit([this, request = PageRequest(event)] {
         release();
         const bool isShown = canShow(request);
-        TransitionStatus::api().isTransitioning = isShown;
+        TransitionStatus::api().setIsTransitioning(isShown);
         if (isShown) {
             carryOut(request);
         }

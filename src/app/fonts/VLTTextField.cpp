@@ -17,6 +17,18 @@ QString TextStyle::markup(const QString& html) const
     return '<' + name + '>' + html + "</" + name + '>';
 }
 
+namespace {
+
+/// Leaves the field as it is until the start-up has loaded the sheet.
+void attachStyleSheet(TextField& field)
+{
+    if (const auto& sheet = VLTStyleManager::getInstance().styleSheet()) {
+        field.setStyleSheet(sheet);
+    }
+}
+
+} // namespace
+
 TextStyle densityStyle(const QString& stem)
 {
     return {stem + QString::number(ScreenUtils::runtimeDPI())};
@@ -24,7 +36,7 @@ TextStyle densityStyle(const QString& stem)
 
 void VLTTextField::initTextField(TextField& field, AutoSize autoSize, double width, double height,
                                  bool condenseWhite, bool mouseWheelEnabled, bool mouseEnabled,
-                                 bool selectable, bool multiline, bool wordWrap)
+                                 bool selectable, bool multiline, bool wordWrap, bool useStyleSheet)
 {
     initTextField(field, {.autoSize = autoSize,
                           .width = width,
@@ -34,7 +46,8 @@ void VLTTextField::initTextField(TextField& field, AutoSize autoSize, double wid
                           .mouseEnabled = mouseEnabled,
                           .selectable = selectable,
                           .multiline = multiline,
-                          .wordWrap = wordWrap});
+                          .wordWrap = wordWrap,
+                          .useStyleSheet = useStyleSheet});
 }
 
 void VLTTextField::initTextField(TextField& field, const TextFieldOptions& options)
@@ -47,14 +60,19 @@ void VLTTextField::initTextField(TextField& field, const TextFieldOptions& optio
     field.setMultiline(options.multiline);
     field.setWordWrap(options.wordWrap);
     field.setAutoSize(options.autoSize);
-    field.setStyleSheet(VLTStyleManager::getInstance().styleSheet());
+    if (options.useStyleSheet) {
+        attachStyleSheet(field);
+    }
 }
 
-void VLTTextField::setText(TextField& field, const QString& html)
+void VLTTextField::setText(TextField& field, const QString& html, bool scaleFonts, double factor)
 {
-    field.setStyleSheet(VLTStyleManager::getInstance().styleSheet());
+    attachStyleSheet(field);
     field.setHtmlText(html);
     field.setCacheAsBitmap(true);
+    // The styles are kept while the sizes they give are scaled: the field applies its sheet as it lays the
+    // text out, so letting go of the sheet would take the looks away along with the sizes.
+    field.setFontScale(scaleFonts ? (factor == 0 ? ScreenUtils::dpiScale() : factor) : 1);
 }
 
 std::shared_ptr<TextField> VLTTextField::create(const QString& html, const TextFieldOptions& options)

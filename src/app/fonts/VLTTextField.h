@@ -35,6 +35,8 @@ struct TextFieldOptions {
     bool selectable = false;
     bool multiline = false;
     bool wordWrap = false;
+    /// Gives the field the shared style sheet, when it has been loaded.
+    bool useStyleSheet = true;
 
     /// Lines that wrap at `width`, in a field that grows downwards.
     static TextFieldOptions wrapped(double width)
@@ -50,11 +52,13 @@ void initTextField(TextField& field, const TextFieldOptions& options = {});
 /// The same, with the settings one by one in their customary order.
 void initTextField(TextField& field, AutoSize autoSize, double width = 300, double height = 30,
                    bool condenseWhite = true, bool mouseWheelEnabled = false, bool mouseEnabled = false,
-                   bool selectable = false, bool multiline = false, bool wordWrap = false);
+                   bool selectable = false, bool multiline = false, bool wordWrap = false,
+                   bool useStyleSheet = true);
 
 /// Also gives the field the style sheet, in case that was loaded after the field was set up, and keeps the
-/// field as a bitmap.
-void setText(TextField& field, const QString& html);
+/// field as a bitmap. With `scaleFonts` every size of the text is multiplied by `factor`, or by the screen's
+/// `dpiScale` when `factor` is 0; without, the text shows at the sizes its styles give.
+void setText(TextField& field, const QString& html, bool scaleFonts = false, double factor = 0);
 
 /// A new field, set up and filled.
 std::shared_ptr<TextField> create(const QString& html = {}, const TextFieldOptions& options = {});

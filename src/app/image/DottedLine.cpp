@@ -7,6 +7,17 @@
 
 namespace korvessa {
 
+DottedLine::DottedLine(double width, double height, const QColor& color, double alpha, double dotWidth,
+                       double spacing)
+    : DottedLine(Style{.width = width,
+                       .height = height,
+                       .color = color,
+                       .alpha = alpha,
+                       .dotWidth = dotWidth,
+                       .spacing = spacing})
+{
+}
+
 DottedLine::DottedLine(const Style& style)
 {
     const QSize dot = QSize(wholeDp(style.dotWidth), wholeDp(style.height)).expandedTo({1, 1});

@@ -17,6 +17,9 @@ public:
     };
 
     explicit DottedLine(const Style& style);
+    /// The same, with the settings one by one in their customary order.
+    explicit DottedLine(double width = 100, double height = 1, const QColor& color = rgb(0x777777),
+                        double alpha = 1, double dotWidth = 1, double spacing = 1);
 
     /// Makes the rule longer or shorter; the dots stay as they are.
     void setWidth(double width) override;

@@ -7,14 +7,14 @@
 
 namespace korvessa::ScaleBitmap {
 
-QImage scaleBitmapData(const QImage& source, int width, int height, Options options)
+QImage scaleBitmapData(const QImage& source, int width, int height, bool centre, bool byHeight)
 {
     QImage bitmap = makeBitmap(QSize(width, height), Qt::white);
     if (!source.isNull()) {
-        const int side = options.byHeight ? source.height() : std::min(source.width(), source.height());
+        const int side = byHeight ? source.height() : std::min(source.width(), source.height());
         const QSize scaled = scaledSize(source.size(), side, std::max(width, height));
         const QPoint centred((width - scaled.width()) / 2, (height - scaled.height()) / 2);
-        drawScaled(bitmap, source, {options.centre ? centred : QPoint(), scaled}, Palette::kPage);
+        drawScaled(bitmap, source, {centre ? centred : QPoint(), scaled}, Palette::kPage);
     }
     return bitmap;
 }

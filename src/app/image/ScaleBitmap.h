@@ -4,16 +4,11 @@
 
 namespace korvessa::ScaleBitmap {
 
-struct Options {
-    /// Cuts equal margins off opposite sides, instead of keeping the top left corner.
-    bool centre = true;
-    /// Scales by the picture's height alone, so that a narrow one leaves white at its sides.
-    bool byHeight = false;
-};
-
 /// An opaque bitmap of `width` by `height`, covered by `source`, whose shorter side is made as long as the
-/// bitmap's longer one.
-QImage scaleBitmapData(const QImage& source, int width, int height, Options options = {});
+/// bitmap's longer one. `centre` cuts equal margins off opposite sides, instead of keeping the top left
+/// corner; `byHeight` scales by the picture's height alone, so that a narrow one leaves white at its sides.
+QImage scaleBitmapData(const QImage& source, int width, int height, bool centre = true,
+                       bool byHeight = false);
 
 /// `size` scaled so that a length of `from` becomes `to`, fractions cut.
 QSize scaledSize(QSize size, int from, int to);

@@ -66,8 +66,8 @@ void QNXScroller::resumeScrolling()
 
 void QNXScroller::applyViewPort()
 {
-    pane_->moveTo(scrollX, scrollY);
-    pane_->setSize(scrollWidth, scrollHeight);
+    pane_->moveTo(scrollX_, scrollY_);
+    pane_->setSize(scrollWidth_, scrollHeight_);
 }
 
 } // namespace korvessa

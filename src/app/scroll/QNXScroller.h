@@ -11,12 +11,17 @@ public:
     explicit QNXScroller(ScrollDirection direction = ScrollDirection::Vertical) : direction_(direction) {}
 
     /// The view port in the parent's coordinates. It takes effect with `init` and `update`.
-    double scrollX = 0;
-    double scrollY = 0;
-    double scrollWidth = 0;
-    double scrollHeight = 0;
+    double scrollX() const { return scrollX_; }
+    void setScrollX(double scrollX) { scrollX_ = scrollX; }
+    double scrollY() const { return scrollY_; }
+    void setScrollY(double scrollY) { scrollY_ = scrollY; }
+    double scrollWidth() const { return scrollWidth_; }
+    void setScrollWidth(double scrollWidth) { scrollWidth_ = scrollWidth; }
+    double scrollHeight() const { return scrollHeight_; }
+    void setScrollHeight(double scrollHeight) { scrollHeight_ = scrollHeight; }
     /// Kept for the pages; the scroller does not read it.
-    bool useCacheAsBitmap = false;
+    bool useCacheAsBitmap() const { return useCacheAsBitmap_; }
+    void setUseCacheAsBitmap(bool useCacheAsBitmap) { useCacheAsBitmap_ = useCacheAsBitmap; }
 
     /// The pane takes it with `init`, `resumeScrolling` and each scroll's beginning.
     ScrollDirection direction() const { return direction_; }
@@ -58,6 +63,11 @@ private:
     std::shared_ptr<ScrollPane> pane_ = std::make_shared<ScrollPane>();
     DisplayObjectPtr content_;
     Subscriptions relays_;
+    double scrollX_ = 0;
+    double scrollY_ = 0;
+    double scrollWidth_ = 0;
+    double scrollHeight_ = 0;
+    bool useCacheAsBitmap_ = false;
     bool isScrolling_ = false;
 };
 

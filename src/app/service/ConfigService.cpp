@@ -54,7 +54,7 @@ void ConfigService::loadConfig(const QString& remoteBase, const QString& package
         }
 
         if (chosen) {
-            dispatch(ApplicationConfigEvent(*chosen));
+            dispatch(ApplicationConfigEvent(ApplicationConfigEvent::APPLICATION_CONFIG_READY, *chosen));
         } else {
             dispatch(startupFailure("Its configuration"));
         }

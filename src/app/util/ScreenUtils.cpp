@@ -127,3 +127,22 @@ double resizeRatioFor()
 }
 
 } // namespace korvessa::ScreenUtils
+
+namespace korvessa {
+
+QString nameOf(DeviceState state)
+{
+    switch (state) {
+    case DeviceState::PortraitPhone:
+        return "portraitPhone";
+    case DeviceState::LandscapePhone:
+        return "landscapePhone";
+    case DeviceState::PortraitTablet:
+        return "portraitTablet";
+    case DeviceState::LandscapeTablet:
+        return "landscapeTablet";
+    }
+    return {};
+}
+
+} // namespace korvessa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 namespace korvessa {
 
@@ -8,6 +9,9 @@ class Stage;
 
 /// Phones are held upright, so no layout is made for `LandscapePhone`.
 enum class DeviceState { PortraitPhone, LandscapePhone, PortraitTablet, LandscapeTablet };
+
+/// The state's text: "portraitPhone", "landscapePhone", "portraitTablet" or "landscapeTablet".
+QString nameOf(DeviceState state);
 
 /// The screen metrics that every view sizes itself by. Until `setScaleMatrix` they describe a phone of
 /// 1 x 1 pixels at 160 dpi.

@@ -17,10 +17,12 @@ constexpr int kSlideFrameRate = 45;
 
 } // namespace
 
-ContentContainerView::ContentContainerView(std::shared_ptr<const PageTable> pages) : pages_(std::move(pages))
+ContentContainerView::ContentContainerView() : pages_(std::make_unique<const PageTable>())
 {
     setSlideDuration(kSlideDuration);
 }
+
+ContentContainerView::~ContentContainerView() = default;
 
 void ContentContainerView::showSplashScreen()
 {
@@ -36,10 +38,12 @@ std::shared_ptr<PageView> ContentContainerView::currentPage() const
     return std::static_pointer_cast<PageView>(currentView());
 }
 
-void ContentContainerView::startTransition(const NavigationEvent& ready)
+void ContentContainerView::startTransition(ApplicationStates state, NavigationTransitionTypes transitionType,
+                                           PageDataPtr data, [[maybe_unused]] bool hasPreloader,
+                                           std::optional<std::size_t> pageStackDepth)
 {
-    transition_ = ready.transition;
-    const std::size_t outgoingDepth = std::exchange(depth_, ready.depth);
+    transition_ = transitionType;
+    const std::size_t outgoingDepth = std::exchange(depth_, pageStackDepth.value_or(depth_));
     if (transition_ == POP) {
         incoming_ = std::static_pointer_cast<PageView>(views().end()[-2]);
         keptDepths_.pop_back();
@@ -49,10 +53,13 @@ void ContentContainerView::startTransition(const NavigationEvent& ready)
         if (transition_ == PUSH) {
             keptDepths_.push_back(outgoingDepth);
         }
-        ready.data->set(PageKeys::STATE, *ready.state);
-        ready.data->set(PageKeys::TRANSITION_TYPE, transition_);
-        incoming_ = pages_->create(*ready.state);
-        incoming_->setData(ready.data);
+        if (!data) {
+            data = PageData::of();
+        }
+        data->set(PageKeys::STATE, state);
+        data->set(PageKeys::TRANSITION_TYPE, transition_);
+        incoming_ = pages_->create(state);
+        incoming_->setData(data);
     }
 
     currentPage()->onBeforeTransitionOut([this] {
@@ -96,9 +103,9 @@ void ContentContainerView::transitionView()
         break;
     }
 
-    TransitionStatus::api().isTransitioning = false;
+    TransitionStatus::api().setIsTransitioning(false);
     own(Clock::after(kFastFramesFor, [] {
-        TransitionStatus::api().isTransitioning = false;
+        TransitionStatus::api().setIsTransitioning(false);
         Clock::setFrameRate(Clock::kDefaultFrameRate);
     }));
 }

@@ -72,7 +72,7 @@ void DetailsPageView::onBodyChanged()
     const bool isWholeHeight =
         ScreenUtils::isTablet() ? state() == ARTICLE_DETAILS : state() != ARTICLE_DETAILS;
     if (isWholeHeight && mainScroller() != nullptr) {
-        mainScroller()->scrollHeight = topNav_->getViewportHeight();
+        mainScroller()->setScrollHeight(topNav_->getViewportHeight());
         mainScroller()->update();
     }
 }
@@ -131,9 +131,9 @@ void DetailsPageView::layOut()
     }
 
     QNXScroller& scroller = *mainScroller();
-    scroller.scrollY = top;
-    scroller.scrollWidth = ScreenUtils::applicationWidth();
-    scroller.scrollHeight = height;
+    scroller.setScrollY(top);
+    scroller.setScrollWidth(ScreenUtils::applicationWidth());
+    scroller.setScrollHeight(height);
     mainContent_->resizeTo(width, height);
     scroller.update();
 }

@@ -113,9 +113,9 @@ void EventsPageView::layOut()
     drawCanvas();
 
     QNXScroller& scroller = *mainScroller();
-    scroller.scrollY = bar_->getViewportY();
-    scroller.scrollWidth = width;
-    scroller.scrollHeight = bar_->getViewportHeight();
+    scroller.setScrollY(bar_->getViewportY());
+    scroller.setScrollWidth(width);
+    scroller.setScrollHeight(bar_->getViewportHeight());
     scroller.update();
 }
 

@@ -77,8 +77,8 @@ void LandingPageView::willEnter()
         content_->activate();
     }
     // The page has no bar: its view port starts at the top left, wherever the page before had it.
-    mainScroller()->scrollX = 0;
-    mainScroller()->scrollY = 0;
+    mainScroller()->setScrollX(0);
+    mainScroller()->setScrollY(0);
     mainScroller()->init(wrapper(), kAboveCreditLogo);
     mainScroller()->setContent(content_);
 }
@@ -93,8 +93,8 @@ void LandingPageView::layOut()
                         screen.height() - creditLogo_->height() - dp(kCreditMargin));
     content_->setCanvasWidth(screen.width(), ScreenUtils::currentDeviceState());
 
-    mainScroller()->scrollWidth = std::max<double>(screen.width(), content_->width());
-    mainScroller()->scrollHeight = screen.height();
+    mainScroller()->setScrollWidth(std::max<double>(screen.width(), content_->width()));
+    mainScroller()->setScrollHeight(screen.height());
     mainScroller()->update(/*keepPaused=*/true);
 
     if (archiveMenu_ && contains(*archiveMenu_)) {
@@ -212,7 +212,7 @@ void LandingPageView::onSwipe(int offset)
     const bool isBackwards = offset > 0;
     const qsizetype shown = std::min<qsizetype>(data().value(PageKeys::CURRENT_INDEX), archive_.size());
     const qsizetype wanted = isBackwards ? shown - 1 : shown + 1;
-    if (wanted >= 0 && wanted < archive_.size() && !TransitionStatus::api().isTransitioning) {
+    if (wanted >= 0 && wanted < archive_.size() && !TransitionStatus::api().isTransitioning()) {
         requestDay(DateText::parse(archive_.at(wanted).date).date(), isBackwards ? REPLACE_POP : REPLACE);
     }
 }

@@ -31,8 +31,8 @@ ListingPageView::ListingPageView(std::shared_ptr<AbstractListingCollectionView> 
 void ListingPageView::willEnter()
 {
     QNXScroller& scroller = *mainScroller();
-    scroller.scrollX = 0;
-    scroller.scrollY = bar_->getViewportY();
+    scroller.setScrollX(0);
+    scroller.setScrollY(bar_->getViewportY());
     scroller.init(wrapper());
     scroller.setContent(content_);
     if (ScreenUtils::isTablet()) {
@@ -63,8 +63,8 @@ void ListingPageView::placeDotsAndScroller(double dotsY)
 
     bar_->onStageResize();
     QNXScroller& scroller = *mainScroller();
-    scroller.scrollWidth = width;
-    scroller.scrollHeight = bar_->getViewportHeight();
+    scroller.setScrollWidth(width);
+    scroller.setScrollHeight(bar_->getViewportHeight());
     scroller.update(ScreenUtils::isTablet());
 }
 

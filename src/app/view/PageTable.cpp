@@ -17,34 +17,45 @@
 
 namespace korvessa {
 
-template <class Page, class PageViewMediator>
-void PageTable::add(std::initializer_list<ApplicationStates> states)
-{
-    mediators_.map<Page, PageViewMediator>();
-    for (const ApplicationStates state : states) {
-        factories_[state] = []() -> std::shared_ptr<PageView> { return std::make_shared<Page>(); };
-    }
-}
-
-PageTable::PageTable(MediatorMap& mediators) : mediators_(mediators)
+template <class Visit>
+void PageTable::eachPage(const Visit& visit)
 {
     using enum ApplicationStates;
-    add<LandingPageView, LandingPageViewMediator>({LANDING});
-    add<SportsListingPageView, SportsListingPageViewMediator>({SPORTS_LISTING});
-    add<AthleteListingPageView, AthleteListingPageViewMediator>({ATHLETES_LISTING});
-    add<AthleteSearchPageView, AthleteSearchPageViewMediator>({ATHLETE_SEARCH});
-    add<MyTeamArvaniaPageView, MyTeamArvaniaPageViewMediator>({MY_TEAM_ARVANIA, SEARCH_RESULTS});
-    add<AppSearchPageView, AppSearchPageViewMediator>({APP_SEARCH});
-    add<DetailsPageView, DetailsPageViewMediator>({SPORTS_DETAILS, ATHLETE_DETAILS, ARTICLE_DETAILS});
-    add<GalleryPageView, GalleryPageViewMediator>({GALLERY, PHOTO_GALLERY, VIDEO_GALLERY});
-    add<EventsPageView, EventsPageViewMediator>({EVENTS_SCHEDULE});
-    add<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
-    add<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});
-    add<DonatePageView, DonatePageViewMediator>({DONATE});
-    add<SocialDetailsPageView, SocialDetailsPageViewMediator>(
+    visit.template operator()<LandingPageView, LandingPageViewMediator>({LANDING});
+    visit.template operator()<SportsListingPageView, SportsListingPageViewMediator>({SPORTS_LISTING});
+    visit.template operator()<AthleteListingPageView, AthleteListingPageViewMediator>({ATHLETES_LISTING});
+    visit.template operator()<AthleteSearchPageView, AthleteSearchPageViewMediator>({ATHLETE_SEARCH});
+    visit.template operator()<MyTeamArvaniaPageView, MyTeamArvaniaPageViewMediator>(
+        {MY_TEAM_ARVANIA, SEARCH_RESULTS});
+    visit.template operator()<AppSearchPageView, AppSearchPageViewMediator>({APP_SEARCH});
+    visit.template operator()<DetailsPageView, DetailsPageViewMediator>(
+        {SPORTS_DETAILS, ATHLETE_DETAILS, ARTICLE_DETAILS});
+    visit.template operator()<GalleryPageView, GalleryPageViewMediator>(
+        {GALLERY, PHOTO_GALLERY, VIDEO_GALLERY});
+    visit.template operator()<EventsPageView, EventsPageViewMediator>({EVENTS_SCHEDULE});
+    visit.template operator()<SettingsPageView, SettingsPageViewMediator>({SETTINGS});
+    visit.template operator()<TeamArvaniaShopPageView, TeamArvaniaShopPageViewMediator>({TEAM_ARVANIA_SHOP});
+    visit.template operator()<DonatePageView, DonatePageViewMediator>({DONATE});
+    visit.template operator()<SocialDetailsPageView, SocialDetailsPageViewMediator>(
         {TWITTER_DETAILS, TWITTER_SHARE, FACEBOOK_DETAILS, FACEBOOK_SHARE});
-    add<FacebookAuthPageView, FacebookAuthPageViewMediator>({FACEBOOK_AUTH});
-    add<TwitterAuthPageView, TwitterAuthPageViewMediator>({TWITTER_AUTH});
+    visit.template operator()<FacebookAuthPageView, FacebookAuthPageViewMediator>({FACEBOOK_AUTH});
+    visit.template operator()<TwitterAuthPageView, TwitterAuthPageViewMediator>({TWITTER_AUTH});
+}
+
+PageTable::PageTable()
+{
+    eachPage([this]<class Page, class PageViewMediator>(std::initializer_list<ApplicationStates> states) {
+        for (const ApplicationStates state : states) {
+            factories_[state] = []() -> std::shared_ptr<PageView> { return std::make_shared<Page>(); };
+        }
+    });
+}
+
+void PageTable::mapMediators(MediatorMap& mediators)
+{
+    eachPage([&mediators]<class Page, class PageViewMediator>(std::initializer_list<ApplicationStates>) {
+        mediators.map<Page, PageViewMediator>();
+    });
 }
 
 } // namespace korvessa

@@ -10,20 +10,23 @@ namespace korvessa {
 class MediatorMap;
 class PageView;
 
-/// Which page class serves which states. Making the table also maps each of those classes to its mediator.
+/// Which page class serves which states.
 class PageTable {
 public:
-    explicit PageTable(MediatorMap& mediators);
+    PageTable();
+
+    /// Maps each page class of the table to its mediator.
+    static void mapMediators(MediatorMap& mediators);
 
     bool contains(ApplicationStates state) const { return factories_.contains(state); }
     /// A new page for a state that the table contains.
     std::shared_ptr<PageView> create(ApplicationStates state) const { return factories_.at(state)(); }
 
 private:
-    template <class Page, class PageViewMediator>
-    void add(std::initializer_list<ApplicationStates> states);
+    /// Calls `visit.operator()<Page, PageViewMediator>(states)` for each row of the table.
+    template <class Visit>
+    static void eachPage(const Visit& visit);
 
-    MediatorMap& mediators_;
     std::map<ApplicationStates, std::shared_ptr<PageView> (*)()> factories_;
 };
 

@@ -56,6 +56,11 @@ void TextField::setStyleSheet(std::shared_ptr<const StyleSheet> styleSheet)
     change(styleSheet_, std::move(styleSheet));
 }
 
+void TextField::setFontScale(double fontScale)
+{
+    change(fontScale_, fontScale);
+}
+
 void TextField::setAutoSize(AutoSize autoSize)
 {
     change(autoSize_, autoSize);
@@ -149,10 +154,15 @@ void TextField::setSource(const QString& source, bool isMarkup)
 
 StyledText TextField::styledText() const
 {
-    if (isMarkup_) {
-        return parseMarkup(source_, {format_, styleSheet_.get(), condenseWhite_, multiline_});
+    StyledText styled =
+        isMarkup_ ? parseMarkup(source_, {format_, styleSheet_.get(), condenseWhite_, multiline_})
+                  : StyledText{source_, {{.length = static_cast<int>(source_.size()), .format = format_}}};
+    if (fontScale_ != 1) {
+        for (TextRun& run : styled.runs) {
+            run.format.size *= fontScale_;
+        }
     }
-    return {source_, {{.length = static_cast<int>(source_.size()), .format = format_}}};
+    return styled;
 }
 
 const TextLayout& TextField::layout() const

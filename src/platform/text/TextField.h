@@ -43,6 +43,8 @@ public:
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
     void setStyleSheet(std::shared_ptr<const StyleSheet> styleSheet);
+    /// Multiplies the size of every stretch of the text, however it got its look; 1 shows them as given.
+    void setFontScale(double fontScale);
 
     void setAutoSize(AutoSize autoSize);
     void setWordWrap(bool wordWrap);
@@ -84,6 +86,7 @@ private:
     bool isMarkup_ = false;
     TextFormat format_;
     std::shared_ptr<const StyleSheet> styleSheet_;
+    double fontScale_ = 1;
     AutoSize autoSize_ = AutoSize::Left;
     bool wordWrap_ = false;
     bool multiline_ = false;

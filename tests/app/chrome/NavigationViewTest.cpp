@@ -183,7 +183,7 @@ TEST(MainMenu, TheBackKeyAsksForThePreviousPage)
         }
     }
 
-    TransitionStatus::api().isTransitioning = true;
+    TransitionStatus::api().setIsTransitioning(true);
     EXPECT_FALSE(menu.stage().pressKey(Key::Back));
 }
 

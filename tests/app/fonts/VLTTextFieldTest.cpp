@@ -71,5 +71,29 @@ TEST(VLTTextField, AFieldSetUpBeforeTheSheetIsStyledByItsNextTextAndKeptAsABitma
     EXPECT_EQ(field->plainText(), "Fish & <chips>");
 }
 
+TEST(VLTTextField, ScalesTheStyledSizesOnlyWhenAskedAndLeavesTheSheetOutWhenToldTo)
+{
+    VLTStyleManager::getInstance().setStyleSheet(StyleSheet::parse("big160 { font-size: 20px }"));
+    const QString html = densityStyle("big").text("Medal table");
+    const auto field = std::make_shared<TextField>();
+    VLTTextField::initTextField(*field);
+    field->setHtmlText(html);
+    const double styled = field->textWidth();
+
+    const auto bare = std::make_shared<TextField>();
+    VLTTextField::initTextField(*bare, AutoSize::Left, 300, 30, true, false, false, false, false, false,
+                                false);
+    bare->setHtmlText(html);
+    EXPECT_LT(bare->textWidth(), 0.8 * styled);
+
+    VLTTextField::setText(*field, html, true, 2);
+    EXPECT_NEAR(field->textWidth(), 2 * styled, 0.1 * styled);
+    // The factor 0 stands for the screen's density, 1 here.
+    VLTTextField::setText(*field, html, true);
+    EXPECT_NEAR(field->textWidth(), styled, 1);
+    VLTTextField::setText(*field, html, false, 2);
+    EXPECT_NEAR(field->textWidth(), styled, 1);
+}
+
 } // namespace
 } // namespace korvessa

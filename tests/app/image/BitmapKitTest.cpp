@@ -42,10 +42,9 @@ TEST(ScaleBitmap, CoversTheSizeFromTheCentreOrTheCorner)
     using ScaleBitmap::scaleBitmapData;
     EXPECT_EQ(scaleBitmapData(bands(100, 50), 60, 40).size(), QSize(60, 40));
     EXPECT_EQ(sides(scaleBitmapData(bands(100, 50), 60, 60)), colours(Qt::green, Qt::green));
-    EXPECT_EQ(sides(scaleBitmapData(bands(100, 50), 60, 60, {.centre = false})), colours(Qt::red, Qt::green));
+    EXPECT_EQ(sides(scaleBitmapData(bands(100, 50), 60, 60, false)), colours(Qt::red, Qt::green));
     EXPECT_EQ(sides(scaleBitmapData(bands(40, 100), 60, 60)), colours(Qt::red, Qt::blue));
-    EXPECT_EQ(sides(scaleBitmapData(bands(40, 100), 60, 60, {.byHeight = true})),
-              colours(Qt::white, Qt::white));
+    EXPECT_EQ(sides(scaleBitmapData(bands(40, 100), 60, 60, true, true)), colours(Qt::white, Qt::white));
     EXPECT_EQ(sides(scaleBitmapData(bands(16'000, 1), 300, 300)), colours(Qt::green, Qt::green));
     EXPECT_EQ(sides(scaleBitmapData({}, 60, 60)), colours(Qt::white, Qt::white));
     EXPECT_TRUE(scaleBitmapData(bands(100, 50), -1, 0).isNull());

@@ -20,8 +20,9 @@ TEST(QNXScroller, MovesFromPageToPageAndStandsStillWhilePaused)
     };
 
     for (const auto& page : {driver.stage().add<Sprite>(), driver.stage().add<Sprite>()}) {
-        scroller.scrollY = 100;
-        scroller.scrollWidth = scroller.scrollHeight = 400;
+        scroller.setScrollY(100);
+        scroller.setScrollWidth(400);
+        scroller.setScrollHeight(400);
         scroller.init(*page);
         scroller.setContent(content);
         EXPECT_EQ(content->stageBounds().top(), 100);
@@ -46,7 +47,8 @@ TEST(QNXScroller, HoldsOneContentAndScrollsTheWayItIsSetTo)
     const auto first = std::make_shared<Sprite>(QSizeF(400, 3000), Qt::red);
     const auto second = std::make_shared<Sprite>(QSizeF(400, 3000), Qt::blue);
     QNXScroller scroller;
-    scroller.scrollWidth = scroller.scrollHeight = 400;
+    scroller.setScrollWidth(400);
+    scroller.setScrollHeight(400);
     scroller.setDirection(ScrollDirection::None);
     scroller.init(*page);
     scroller.setContent(first);
@@ -74,17 +76,18 @@ TEST(QNXScroller, KeepsItsViewPortAfterDestroyAndBringsTheContentBackIntoRangeOn
     Driver driver;
     const auto content = std::make_shared<Sprite>(QSizeF(400, 3000), Qt::red);
     QNXScroller scroller;
-    scroller.scrollX = 20;
-    scroller.scrollY = 100;
-    scroller.scrollWidth = scroller.scrollHeight = 400;
+    scroller.setScrollX(20);
+    scroller.setScrollY(100);
+    scroller.setScrollWidth(400);
+    scroller.setScrollHeight(400);
     for (const auto& page : {driver.stage().add<Sprite>(), driver.stage().add<Sprite>()}) {
         scroller.init(*page);
         scroller.setContent(content);
         EXPECT_EQ(content->stageBounds().topLeft(), QPointF(20, 100)) << "the same place on every page";
         scroller.destroy();
     }
-    EXPECT_EQ(scroller.scrollX, 20);
-    EXPECT_EQ(scroller.scrollY, 100);
+    EXPECT_EQ(scroller.scrollX(), 20);
+    EXPECT_EQ(scroller.scrollY(), 100);
 
     // Scrolled to the end of a long content, which then shrinks: the update brings its end into view.
     scroller.init(*driver.stage().add<Sprite>());

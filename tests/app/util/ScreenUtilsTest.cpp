@@ -42,7 +42,7 @@ TEST(ScreenUtils, FollowsTheStageButKeepsTheDeviceClass)
     stage->resize({800, 480});
     ScreenUtils::updateStage(*stage);
     EXPECT_EQ(ScreenUtils::applicationSize(), QSize(800, 480));
-    EXPECT_EQ(ScreenUtils::currentDeviceState(), DeviceState::LandscapeTablet);
+    EXPECT_EQ(nameOf(ScreenUtils::currentDeviceState()), "landscapeTablet");
     EXPECT_EQ(ScreenUtils::resizeRatioFor(), 0.625);
 }
 

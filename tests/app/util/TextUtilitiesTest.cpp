@@ -93,7 +93,7 @@ TEST(ShortenTextUtil, CutsLinesAsLaidOutAndShortensOnlyWhatStillOverflows)
         TextField field(text, format);
         field.setWordWrap(true);
         field.setWidth(TextField(widest, format).width() + 2);
-        ShortenTextUtil::cutLines(field, 2, "...", escapeMarkup);
+        ShortenTextUtil::cutLines(field, 2, "...");
         EXPECT_EQ(field.plainText(), shown);
         EXPECT_LE(field.numLines(), 2);
     }

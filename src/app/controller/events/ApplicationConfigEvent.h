@@ -9,8 +9,9 @@ namespace korvessa {
 struct ApplicationConfigEvent : EventOf<ApplicationConfigEvent> {
     static constexpr Type APPLICATION_CONFIG_READY{"APPLICATION_CONFIG_READY"};
 
-    explicit ApplicationConfigEvent(XmlElement root)
-        : EventOf(APPLICATION_CONFIG_READY), configXML(std::move(root))
+    /// Without a document, `configXML` is an empty element, in which every value reads as the empty text.
+    explicit ApplicationConfigEvent(Type type, XmlElement document = {})
+        : EventOf(type), configXML(std::move(document))
     {
     }
 

@@ -30,8 +30,7 @@ struct Thumbnails : Singleton<Thumbnails> {
 
 QImage toThumbnail(const QImage& picture)
 {
-    return ScaleBitmap::scaleBitmapData(picture, kThumbnailSize.width(), kThumbnailSize.height(),
-                                        {.centre = false});
+    return ScaleBitmap::scaleBitmapData(picture, kThumbnailSize.width(), kThumbnailSize.height(), false);
 }
 
 } // namespace

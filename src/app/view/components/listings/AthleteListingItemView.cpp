@@ -35,7 +35,7 @@ void AthleteListingItemView::imageLoad()
     keepLoad(ImageLoader::load(data().imageURL, [this](const QImage& picture) {
         if (!picture.isNull()) {
             const int side = TileGridView::pictureSide();
-            entry().bm = ScaleBitmap::scaleBitmapData(picture, side, side, {.byHeight = true});
+            entry().bm = ScaleBitmap::scaleBitmapData(picture, side, side, true, true);
             headshot_->setImage(data().bm);
         }
     }));

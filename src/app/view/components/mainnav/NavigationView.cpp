@@ -211,7 +211,7 @@ void NavigationView::onDrawerClosed()
 void NavigationView::onKey(KeyEvent& event)
 {
     if (event.key != Key::Back || requestedState_ == LANDING || !requestedTransition_ ||
-        TransitionStatus::api().isTransitioning) {
+        TransitionStatus::api().isTransitioning()) {
         return;
     }
     event.preventDefault();

@@ -97,7 +97,7 @@ void SquareAvatar::load()
         if (!picture.isNull()) {
             removeChildren();
             add<Bitmap>(ScaleBitmap::scaleBitmapData(picture, static_cast<int>(width_),
-                                                     static_cast<int>(height_), {.centre = false}));
+                                                     static_cast<int>(height_), false));
             isShown_ = true;
             dispatch(SquareAvatarEvent(COMPLETE));
         }
