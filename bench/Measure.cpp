@@ -104,7 +104,7 @@ PageRequest requestFor(AppDriver& driver, ApplicationStates state)
     case ATHLETE_SEARCH:
         return with(LocalData::api().getNGBs());
     case TWITTER_DETAILS:
-        return with(TweetVO{.tweetText = "See you in Havenport! #GoTeamArvania", .userText = "ArvSwimming"});
+        return with(TweetVO("See you in Havenport! #GoTeamArvania", "ArvSwimming", ""));
     default:
         return with();
     }

@@ -175,7 +175,7 @@ TEST(Landing, TheVideoTheDonationAndALinkOpen)
     EXPECT_TRUE(driver.shows("DAY 36")) << "A swipe over the web view's header must not turn the day";
     EXPECT_EQ(driver.pageViews().filter("|DONATE|CLICKED").size(), 1);
 
-    driver.find<TwitterComponentLandingPage>()->setTweet({.tweetText = "#GoTeamArvania"});
+    driver.find<TwitterComponentLandingPage>()->setTweet({"#GoTeamArvania", "", ""});
     driver.wait(1s);
     driver.tap(driver.find<TweetTextField>()->stageBounds().topLeft() + QPointF(20, 8));
     ASSERT_EQ(sites.size(), 2);

@@ -23,10 +23,23 @@ using testing::IsEmpty;
 
 constexpr Duration kPopTime = 1s;
 constexpr auto kArticle = "http://www.example/news?id=7&x=a+b";
-const TweetVO kTweet{.tweetText = "#TeamArvania", .userText = "Marek", .id = "42"};
-const StatusVO kPost{.statusText = "Well sailed", .userText = "Ines", .id = "7_1"};
-const StatusVO kFanPage{
-    .userText = "Mira Voss", .id = "9", .canPost = true, .isCheer = true, .name = "Mira Voss"};
+const TweetVO kTweet = [] {
+    TweetVO tweet("#TeamArvania", "Marek", "");
+    tweet.id = "42";
+    return tweet;
+}();
+const StatusVO kPost = [] {
+    StatusVO post("Well sailed", "Ines", "");
+    post.id = "7_1";
+    return post;
+}();
+const StatusVO kFanPage = [] {
+    StatusVO page("", "Mira Voss", "");
+    page.id = "9";
+    page.canPost = page.isCheer = true;
+    page.name = "Mira Voss";
+    return page;
+}();
 
 class Social : public testing::Test {
 protected:
@@ -219,7 +232,9 @@ TEST_F(Social, ACommentStaysOnItsPageAndACheerLeavesIt)
 
     raise(UserFacebookEvent::CHEER);
     answer("Unfortunately, this athlete does not allow you to cheer yet. Please check back soon.", "Okay");
-    raise(UserFacebookEvent::CHEER, StatusVO{.name = "Jon <b>Ash"});
+    StatusVO closedPage;
+    closedPage.name = "Jon <b>Ash";
+    raise(UserFacebookEvent::CHEER, closedPage);
     answer("Unfortunately, Jon <b>Ash does not allow you to cheer yet.", "Okay");
 
     raise(UserFacebookEvent::CHEER, kFanPage);
@@ -342,9 +357,8 @@ TEST_F(Social, AProgressAlertClosesUnderAnotherAlert)
 TEST_F(Social, TheCardIsCentredByItsOwnWidthWhateverItsTextsReach)
 {
     driver.launchSignedIn();
-    raise(UserFacebookEvent::COMMENT, StatusVO{.statusText = "Well sailed",
-                                               .userText = "Ines",
-                                               .timeText = QString("a long time ago, ").repeated(6)});
+    raise(UserFacebookEvent::COMMENT,
+          StatusVO("Well sailed", "Ines", QString("a long time ago, ").repeated(6)));
     const auto& card = *driver.find<SocialDetailsComponent>();
     const double artWidth = Artwork("Background", ScreenUtils::dpiScale()).width();
     EXPECT_EQ(card.nativeWidth(), artWidth);
@@ -363,10 +377,9 @@ TEST(Compose, TheRingsAndTheCardsNameShowAtTheirOwnSize)
         SCOPED_TRACE(std::string(device) + (landscape ? " landscape" : ""));
         AppDriver driver(device, landscape);
         driver.launch();
-        driver.open(
-            {.state = TWITTER_DETAILS,
-             .transition = PUSH,
-             .data = PageData::of(TweetVO{.tweetText = "Hoist", .userText = "WWWWWWWWWWWWWWWWWWWW"})});
+        driver.open({.state = TWITTER_DETAILS,
+                     .transition = PUSH,
+                     .data = PageData::of(TweetVO("Hoist", "WWWWWWWWWWWWWWWWWWWW", ""))});
         driver.settle();
 
         const auto* background = dynamic_cast<const Bitmap*>(
@@ -390,8 +403,8 @@ TEST_F(Social, TheCardShowsAStrangersPostAsTextAndOnlyATweetHasLinks)
     driver.launchSignedIn();
     const auto& links = driver.record(WebViewEvent::LOAD_WEB_VIEW);
     const QString opening = "<a href='event:http://evil.example'>I <3 this</a> &amp;";
-    raise(UserFacebookEvent::COMMENT, StatusVO{.statusText = opening + QString(" and more").repeated(60),
-                                               .userText = "<i>Sixteen chars"});
+    raise(UserFacebookEvent::COMMENT,
+          StatusVO(opening + QString(" and more").repeated(60), "<i>Sixteen chars", ""));
     auto* text = dynamic_cast<TextField*>(driver.find(opening));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->numLines(), 6);

@@ -17,12 +17,9 @@ TEST_P(Tour, Compose)
     driver.launchSignedIn();
     const QString picture = FacebookClient::imageUrl(demo::kFacebookUserId);
 
-    const TweetVO tweet{
-        .tweetText = "Three races, three wins and the wind still rising. Thank you to everyone who came "
-                     "down to the harbour today! @ArvaniaSailing #TeamArvania",
-        .userText = "MiraOnTheWater",
-        .timeText = "12 minutes ago",
-        .avatar = picture};
+    const TweetVO tweet("Three races, three wins and the wind still rising. Thank you to everyone who came "
+                        "down to the harbour today! @ArvaniaSailing #TeamArvania",
+                        "MiraOnTheWater", "12 minutes ago", picture);
     driver.open({.state = ApplicationStates::TWITTER_DETAILS, .data = PageData::of(tweet)});
     tapField();
     driver.type(" What a day! See you in Solara.");
@@ -34,12 +31,9 @@ TEST_P(Tour, Compose)
     driver.tap("No");
     driver.wait(1s);
 
-    const StatusVO page{.statusText =
-                            QString("Training hard for Solara, one early morning at a time. ").repeated(6),
-                        .userText = "Wilhelmina Featherstonehaugh",
-                        .timeText = "Likes: 12840",
-                        .avatar = picture,
-                        .isCheer = true};
+    StatusVO page(QString("Training hard for Solara, one early morning at a time. ").repeated(6),
+                  "Wilhelmina Featherstonehaugh", "Likes: 12840", picture);
+    page.isCheer = true;
     driver.open({.state = ApplicationStates::FACEBOOK_DETAILS, .data = PageData::of(page)});
     tapField();
     driver.type(QString("All of Arvania is behind you! ").repeated(4));

@@ -19,7 +19,8 @@ TEST(SocialEvents, ACopyCarriesEveryFieldAndAFacebookCopyNoLongerBubbles)
 
     UserFacebookEvent cheer(UserFacebookEvent::CHEER, true, view, &driver.stage(), Bubbles::Yes,
                             Cancelable::Yes);
-    cheer.post = StatusVO{.id = "9"};
+    cheer.post = StatusVO();
+    cheer.post->id = "9";
     cheer.shareLink = "http://www.example/a";
     cheer.statusUpdateMessage = "Go!";
     const UserFacebookEvent copy(cheer);

@@ -42,7 +42,9 @@ TEST(ValueObject, OutputWritesOnlyToTheTrace)
     EXPECT_EQ(RecordTrace::lines, QStringList{"korvessa::DayDateVO"});
 
     RecordTrace::lines.clear();
-    StatusVO{.statusText = "Go Mira!", .canPost = true}.output();
+    StatusVO post("Go Mira!", "", "");
+    post.canPost = true;
+    post.output();
     ASSERT_EQ(RecordTrace::lines.size(), 11);
     EXPECT_EQ(RecordTrace::lines.front(), RecordTrace::lines.back());
     EXPECT_TRUE(RecordTrace::lines.front().startsWith("-----"));

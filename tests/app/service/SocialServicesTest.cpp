@@ -191,7 +191,9 @@ protected:
         twitter_.setAPI_URL(Settings::current().twitter.apiOrigin);
         TwitterSendShareService share(twitter_, "http://a.example/?b=c");
         share.statusUpdate();
-        return {textOf(std::move(share)), textOf(TwitterSendReplyService(twitter_, kAwkwardText, {.id = id})),
+        TweetVO repliedTo;
+        repliedTo.id = id;
+        return {textOf(std::move(share)), textOf(TwitterSendReplyService(twitter_, kAwkwardText, repliedTo)),
                 textOf(TwitterRetweetService(twitter_, id)), textOf(TwitterFavoriteService(twitter_, id))};
     }
 

@@ -14,23 +14,24 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// `record` with the id that taps and commands address it by.
+template <class Record>
+Record withId(Record record, const QString& id)
+{
+    record.id = id;
+    return record;
+}
+
 const Collection<StatusVO> kPosts({
-    {.statusText = "I <3 this &amp; <a href='event:x'>that</a>",
-     .userText = "<b>Wilhelmina</b> Featherstonehaugh",
-     .timeText = "12 minutes ago",
-     .id = "p1"},
-    {.statusText = QString("Arvania ").repeated(20),
-     .userText = "Tomas",
-     .timeText = "1 day ago",
-     .id = "p2"},
-    {.statusText = "Third post", .userText = "Ines", .timeText = "2 days ago", .id = "p3"},
+    withId(StatusVO("I <3 this &amp; <a href='event:x'>that</a>", "<b>Wilhelmina</b> Featherstonehaugh",
+                    "12 minutes ago"),
+           "p1"),
+    withId(StatusVO(QString("Arvania ").repeated(20), "Tomas", "1 day ago"), "p2"),
+    withId(StatusVO("Third post", "Ines", "2 days ago"), "p3"),
 });
 const Collection<TweetVO> kTweets({
-    {.tweetText = "Wind &amp; <b>waves</b>",
-     .userText = "ArvaniaSailingFederation",
-     .timeText = "5 minutes ago",
-     .id = "t1"},
-    {.tweetText = "Second tweet", .userText = "Mira", .timeText = "3 hours ago", .id = "t2"},
+    withId(TweetVO("Wind &amp; <b>waves</b>", "ArvaniaSailingFederation", "5 minutes ago"), "t1"),
+    withId(TweetVO("Second tweet", "Mira", "3 hours ago"), "t2"),
 });
 
 class ChatterDriver : public ChromeDriver {
@@ -99,9 +100,7 @@ TEST(Chatter, ARowKeepsItsTimeAtTheTopRightAndShrinksALongNameToEndBeforeIt)
             SCOPED_TRACE(qPrintable(QString(device) + " " + name));
             driver.root->removeChildren();
             const auto row = driver.root->add<SocialChatterListItem>(
-                TweetVO{.tweetText = QString("Wind and waves ").repeated(12),
-                        .userText = name,
-                        .timeText = "5 minutes ago"});
+                TweetVO(QString("Wind and waves ").repeated(12), name, "5 minutes ago"));
             constexpr int kWidth = 300;
             row->resizeTo(kWidth);
             const QRectF time = driver.placeOf("5 minutes ago");
@@ -248,7 +247,7 @@ TEST(LatestAthleteTweet, ShowsTheWholeTweetAboveItsButtons)
         const QString name = "<i>Mira</i> " + QString("Featherstonehaugh ").repeated(6).trimmed();
         // Built as the athlete page builds it: empty, given its tweet, then its children.
         const auto block = std::make_shared<LatestAthleteTweetComponent>();
-        block->setTweet(TweetVO{.tweetText = text, .userText = name, .timeText = "1 hour ago", .id = "t1"});
+        block->setTweet(withId(TweetVO(text, name, "1 hour ago"), "t1"));
         block->createChildren();
         driver.root->addChild(block);
         block->setUseBackground(false);

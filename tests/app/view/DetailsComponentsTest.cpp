@@ -37,6 +37,14 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// `record` with the id that taps and commands address it by.
+template <class Record>
+Record withId(Record record, const QString& id)
+{
+    record.id = id;
+    return record;
+}
 using testing::SizeIs;
 
 class BodyDriver : public ChromeDriver {
@@ -318,8 +326,8 @@ TEST(SportBody, CentresTheProceduresLabelOnTheButtonLeftOfItsArrow)
 TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
 {
     BodyDriver driver;
-    const StatusVO page{.id = "page"};
-    const StatusVO post{.statusText = "Go!", .id = "post"};
+    const StatusVO page = withId(StatusVO(), "page");
+    const StatusVO post = withId(StatusVO("Go!", "", ""), "post");
     struct Case {
         Athlete athlete;
         QList<StatusVO> wall;
@@ -375,9 +383,9 @@ TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed
 {
     BodyDriver driver("phone");
     const Athlete athlete{.text = "<br/>Born under the Korvessa range."};
-    const TweetVO tweet{.tweetText = "Off to Havenport", .userText = "ida", .id = "t"};
-    const StatusVO page{.id = "page"};
-    const StatusVO post{.statusText = "Go, Ida!", .id = "post"};
+    const TweetVO tweet = withId(TweetVO("Off to Havenport", "ida", ""), "t");
+    const StatusVO page = withId(StatusVO(), "page");
+    const StatusVO post = withId(StatusVO("Go, Ida!", "", ""), "post");
     for (const bool hasLogoFile : {true, false}) {
         SCOPED_TRACE(hasLogoFile ? "with the logo file" : "without it");
         if (!hasLogoFile) {
@@ -425,10 +433,8 @@ TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)
     DemoServer server({.athletes = 2});
     const Athlete athlete{.birthday = QDateTime({1990, 5, 1}, {12, 0}),
                           .headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
-    const TweetVO tweet{.tweetText = "Off to Havenport",
-                        .userText = "ida",
-                        .avatar = server.origin() + "/pictures/portrait/2/48x48.jpg",
-                        .id = "t"};
+    TweetVO tweet("Off to Havenport", "ida", "", server.origin() + "/pictures/portrait/2/48x48.jpg");
+    tweet.id = "t";
     for (const auto& [device, isLandscape] :
          {std::pair("small-tablet", false), {"tablet", false}, {"tablet", true}}) {
         SCOPED_TRACE(device);

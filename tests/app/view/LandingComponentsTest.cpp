@@ -29,8 +29,7 @@ struct Day {
 std::shared_ptr<LandingPageContentContainer> showDay(ChromeDriver& driver, const Day& day)
 {
     const auto tweets = [&day](bool isThere) {
-        return QList<TweetVO>(isThere ? 1 : 0,
-                              {.tweetText = day.text, .userText = day.text, .timeText = "59 minutes ago"});
+        return QList<TweetVO>(isThere ? 1 : 0, TweetVO(day.text, day.text, "59 minutes ago"));
     };
     const PageDataPtr remote = PageData::of(QList<Article>(5, {.title = day.text}), std::any(),
                                             tweets(day.hasAthleteTweet), tweets(day.hasHashtagTweet));
@@ -367,9 +366,11 @@ TEST(LandingTile, EachAsksForItsStateWithItsDataOrElseItsGuid)
 TEST(LandingTweetCard, TheArrowsGoRoundAndSlideTheTextsTheirWay)
 {
     ChromeDriver driver;
-    addCard<LandingPageTwitterComponent>(
-        *driver.root,
-        QList<TweetVO>{{.tweetText = "one"}, {.tweetText = "two"}, {.tweetText = "three", .id = "3"}});
+    addCard<LandingPageTwitterComponent>(*driver.root, QList<TweetVO>{{"one", "", ""}, {"two", "", ""}, [] {
+                                                                          TweetVO third("three", "", "");
+                                                                          third.id = "3";
+                                                                          return third;
+                                                                      }()});
     driver.wait(1s);
     const TweetTextField& text = *driver.find<TweetTextField>();
     EXPECT_EQ(text.plainText(), "one");
@@ -402,8 +403,7 @@ TEST(LandingTweetCard, TheArrowsGoRoundAndSlideTheTextsTheirWay)
 TEST(LandingTweetCard, CutsWhatStrangersWroteAndShowsItAsText)
 {
     ChromeDriver driver;
-    const QList<TweetVO> tweets{{.tweetText = "<b>Go</b> " + kLongText, .userText = "<i>Fan</i> of the team"},
-                                {.tweetText = "second"}};
+    const QList<TweetVO> tweets{{"<b>Go</b> " + kLongText, "<i>Fan</i> of the team", ""}, {"second", "", ""}};
     addCard<LandingPageTwitterComponent>(*driver.root, tweets);
     addCard<TwitterTeamComponentContainer>(*driver.root, {tweets.first()})->setY(300);
     driver.wait(1s);
@@ -429,7 +429,7 @@ TEST(LandingTweetCard, TheHashtagCardShowsTheFirstResultOfItsDoubledListAsOnePic
         ChromeDriver driver;
         QList<TweetVO> tweets;
         for (const QString& text : texts) {
-            tweets.append({.tweetText = text, .userText = "Fan " + text, .timeText = "2 hours ago"});
+            tweets.append(TweetVO(text, "Fan " + text, "2 hours ago"));
         }
         const auto card = addCard<TwitterTeamComponentContainer>(*driver.root, tweets);
         EXPECT_EQ(card->twitterView().tweet().tweetText, shown);

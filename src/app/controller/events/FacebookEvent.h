@@ -13,11 +13,12 @@ namespace korvessa {
 struct FacebookEvent : EventOf<FacebookEvent> {
     static constexpr Type COMPLETE{"COMPLETE"};
 
-    FacebookEvent(QList<StatusVO> posts, QString pageName)
-        : EventOf(COMPLETE), id(std::move(pageName)), result(std::move(posts))
+    /// A reader's end gives the page it was made for and what it has read; a post's end gives neither and
+    /// sets `resultText` instead.
+    explicit FacebookEvent(Type type, std::optional<QString> pageName = {}, QList<StatusVO> posts = {})
+        : EventOf(type), id(std::move(pageName)), result(std::move(posts))
     {
     }
-    explicit FacebookEvent(QString text) : EventOf(COMPLETE), resultText(std::move(text)) {}
 
     std::optional<QString> id; ///< The page that a reader has read; none for a post.
     QList<StatusVO> result;    ///< What a reader has read; empty after a failure.

@@ -11,8 +11,8 @@ namespace korvessa {
 struct TwitterEvent : EventOf<TwitterEvent> {
     static constexpr Type COMPLETE{"COMPLETE"};
 
-    explicit TwitterEvent(QList<TweetVO> tweets) : EventOf(COMPLETE), result(std::move(tweets)) {}
-    explicit TwitterEvent(QString text) : EventOf(COMPLETE), resultText(std::move(text)) {}
+    /// A reader's end gives what it has read; a post's end sets `resultText` instead.
+    explicit TwitterEvent(Type type, QList<TweetVO> tweets = {}) : EventOf(type), result(std::move(tweets)) {}
 
     QList<TweetVO> result; ///< What a reader has read; empty after a failure.
     QString resultText;    ///< What to tell the user about a post.

@@ -4,10 +4,23 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace korvessa {
 
 /// One Facebook wall post, or the record of an athlete's page that closes the athlete's wall list.
 struct StatusVO : values::ValueObject<StatusVO> {
+    /// An empty record, for an event that carries none.
+    StatusVO() = default;
+    /// A post or page record as a reader makes it; `id` and a page's own fields are set afterwards.
+    StatusVO(QString text, QString user, QString time, QString avatarAddress = "")
+        : statusText(std::move(text)),
+          userText(std::move(user)),
+          timeText(std::move(time)),
+          avatar(std::move(avatarAddress))
+    {
+    }
+
     QString statusText; ///< The post's message, or what the page says of itself.
     QString userText;   ///< The name of the author or of the page.
     QString timeText;   ///< The post's age, or "Likes: " and the page's count.

@@ -12,7 +12,10 @@ class IUserTwitterModel {
 public:
     virtual ~IUserTwitterModel() = default;
 
+    /// The signed-in user, made empty with the model. Setting it copies the fields in; the record stays the
+    /// one that the services fill.
     virtual UserTwitterVO& userTwitterVO() = 0;
+    virtual void setUserTwitterVO(UserTwitterVO user) = 0;
 
     virtual bool isLoggedIn() const = 0;
     virtual void setIsLoggedIn(bool loggedIn) = 0;

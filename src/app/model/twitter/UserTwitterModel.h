@@ -9,6 +9,7 @@ namespace korvessa {
 class UserTwitterModel final : public IUserTwitterModel {
 public:
     UserTwitterVO& userTwitterVO() override { return user_; }
+    void setUserTwitterVO(UserTwitterVO user) override { user_ = std::move(user); }
 
     bool isLoggedIn() const override { return loggedIn_; }
     void setIsLoggedIn(bool loggedIn) override { loggedIn_ = loggedIn; }

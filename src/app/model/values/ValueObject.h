@@ -24,8 +24,7 @@ void traceFields(const QString& text, const QList<FieldLine>& fields);
 /// The base of the social display records, the tweet and the wall post: `Record` derives from
 /// `ValueObject<Record>` and lists its public fields in `fields()`, as pairs of a name and a pointer to the
 /// field. It gives the record a text form, the record's qualified class name, and `output`, which writes
-/// that form and the fields to the debug trace and nowhere else. It adds no data, so the record is still
-/// filled by designated initialisers.
+/// that form and the fields to the debug trace and nowhere else. It adds no data.
 template <class Record>
 class ValueObject {
 public:

@@ -12,7 +12,9 @@ FacebookPostService::FacebookPostService(QString thanks, QString apology)
 void FacebookPostService::post(const QStringList& path, const Parameters& parameters)
 {
     request_ = FacebookClient::api().post(path, parameters, [this](const FacebookClient::Result& result) {
-        dispatch(FacebookEvent(result ? thanks_ : apology_));
+        FacebookEvent end(FacebookEvent::COMPLETE);
+        end.resultText = result ? thanks_ : apology_;
+        dispatch(end);
     });
 }
 

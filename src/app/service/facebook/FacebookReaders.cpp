@@ -36,11 +36,11 @@ QJsonArray entriesOf(const QJsonValue& page, QStringView connection)
 StatusVO postOf(const QJsonValue& entry)
 {
     const QDateTime created = FacebookRFC3339DateCoverter::RFC3339toDate(entry[u"created_time"].toString());
-    return {.statusText = entry[u"message"].toString(),
-            .userText = entry[u"from"][u"name"].toString(),
-            .timeText = TweetTimeConverter::getTime(created),
-            .avatar = FacebookClient::imageUrl(Json::text(entry[u"from"][u"id"])),
-            .id = Json::text(entry[u"id"])};
+    StatusVO post(entry[u"message"].toString(), entry[u"from"][u"name"].toString(),
+                  TweetTimeConverter::getTime(created),
+                  FacebookClient::imageUrl(Json::text(entry[u"from"][u"id"])));
+    post.id = Json::text(entry[u"id"]);
+    return post;
 }
 
 /// The first posts with a message among the first `mostEntries` entries.
@@ -60,26 +60,25 @@ QList<StatusVO> postsOf(const QJsonArray& entries, qsizetype mostEntries,
 StatusVO pageRecordOf(const QJsonValue& page)
 {
     const QString personalInfo = page[u"personal_info"].toString();
-    const bool canPost = Json::isSet(page[u"can_post"]);
-    return {.statusText = personalInfo.isEmpty() ? page[u"affiliation"].toString() : personalInfo,
-            .userText = page[u"name"].toString(),
-            .timeText = "Likes: " + Json::text(page[u"likes"]),
-            .avatar = page[u"picture"].toString(),
-            .id = Json::text(page[u"id"]),
-            .canPost = canPost,
-            .isCheer = canPost,
-            .name = page[u"name"].toString()};
+    StatusVO record(personalInfo.isEmpty() ? page[u"affiliation"].toString() : personalInfo,
+                    page[u"name"].toString(), "Likes: " + Json::text(page[u"likes"]),
+                    page[u"picture"].toString());
+    record.id = Json::text(page[u"id"]);
+    record.canPost = Json::isSet(page[u"can_post"]);
+    record.isCheer = record.canPost;
+    record.name = page[u"name"].toString();
+    return record;
 }
 
 } // namespace
 
 GetFacebookPostsService::GetFacebookPostsService(const QString& pageName)
 {
-    request_ =
-        readPage({"posts", ""}, pageName, Settings::current().facebook.postsToken,
-                 [this, pageName](const QJsonValue& page) {
-                     dispatch(FacebookEvent(postsOf(entriesOf(page, u"posts"), kMostPageEntries), pageName));
-                 });
+    request_ = readPage({"posts", ""}, pageName, Settings::current().facebook.postsToken,
+                        [this, pageName](const QJsonValue& page) {
+                            dispatch(FacebookEvent(FacebookEvent::COMPLETE, pageName,
+                                                   postsOf(entriesOf(page, u"posts"), kMostPageEntries)));
+                        });
 }
 
 GetFacebookCommentsService::GetFacebookCommentsService(QString pageName) : pageName_(std::move(pageName)) {}
@@ -89,23 +88,23 @@ void GetFacebookCommentsService::init()
     request_ =
         readPage({}, pageName_, Settings::current().facebook.pageToken, [this](const QJsonValue& page) {
             if (!page.isObject()) {
-                dispatch(FacebookEvent(QList<StatusVO>(), pageName_));
+                dispatch(FacebookEvent(FacebookEvent::COMPLETE, pageName_));
             } else if (const StatusVO record = pageRecordOf(page); record.canPost) {
                 readWall(record);
             } else {
-                dispatch(FacebookEvent(QList{record}, pageName_));
+                dispatch(FacebookEvent(FacebookEvent::COMPLETE, pageName_, {record}));
             }
         });
 }
 
 void GetFacebookCommentsService::readWall(const StatusVO& page)
 {
-    request_ =
-        readPage({"feed", ""}, pageName_, Settings::current().facebook.pageToken,
-                 [this, page](const QJsonValue& wall) {
-                     dispatch(FacebookEvent(
-                         postsOf(entriesOf(wall, u"feed"), kMostWallEntries, page.id) << page, pageName_));
-                 });
+    request_ = readPage(
+        {"feed", ""}, pageName_, Settings::current().facebook.pageToken,
+        [this, page](const QJsonValue& wall) {
+            dispatch(FacebookEvent(FacebookEvent::COMPLETE, pageName_,
+                                   postsOf(entriesOf(wall, u"feed"), kMostWallEntries, page.id) << page));
+        });
 }
 
 } // namespace korvessa

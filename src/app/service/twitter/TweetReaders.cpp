@@ -29,12 +29,11 @@ QList<TweetVO> tweetsOf(const QJsonArray& entries)
         const bool isStatus = !entry[u"from_user"].isString();
         const QJsonValue author = isStatus ? entry[u"user"] : entry;
         const QDateTime created = TweetTimeConverter::parseCreatedAt(entry[u"created_at"].toString());
-        tweets << TweetVO{.tweetText = entry[u"text"].toString(),
-                          .userText = author[isStatus ? u"screen_name" : u"from_user"].toString(),
-                          .timeText = TweetTimeConverter::getTime(created),
-                          .avatar = author[u"profile_image_url"].toString(),
-                          .id = entry[u"id_str"].toString(),
-                          .createdTime = created};
+        TweetVO tweet(entry[u"text"].toString(), author[isStatus ? u"screen_name" : u"from_user"].toString(),
+                      TweetTimeConverter::getTime(created), author[u"profile_image_url"].toString());
+        tweet.id = entry[u"id_str"].toString();
+        tweet.createdTime = created;
+        tweets << tweet;
     }
     return tweets;
 }
@@ -46,7 +45,7 @@ void GetTweetsByHandle::getUserTimeline(const QString& handle, int count, IUserT
     model_ = model;
     if (handle.isEmpty()) {
         request_.cancel();
-        dispatch(TwitterEvent(QList<TweetVO>()));
+        dispatch(TwitterEvent(TwitterEvent::COMPLETE));
         return;
     }
     request_ = search("from:" + handle, count, [this](const QJsonValue& reply) {
@@ -54,7 +53,7 @@ void GetTweetsByHandle::getUserTimeline(const QString& handle, int count, IUserT
         for (TweetVO& tweet : tweets) {
             tweet.avatar = biggerAvatar(tweet.avatar);
         }
-        dispatch(TwitterEvent(tweets));
+        dispatch(TwitterEvent(TwitterEvent::COMPLETE, tweets));
     });
 }
 
@@ -66,7 +65,7 @@ void GetTweetsBySearch::searchTweets(const QString& query, int count)
             tweet.createdTime = {};
             doubled << tweet << tweet;
         }
-        dispatch(TwitterEvent(doubled));
+        dispatch(TwitterEvent(TwitterEvent::COMPLETE, doubled));
     });
 }
 

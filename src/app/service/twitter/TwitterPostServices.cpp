@@ -22,9 +22,15 @@ void TwitterPostService::post(const QString& path, const Parameters& parameters)
                                .parameters = parameters,
                                .consumer = model_.consumer(),
                                .token = model_.accessToken()};
-    request_ = Http::post(request.signedAddress(), {}, [this](const Http::Body& body) {
-        dispatch(TwitterEvent(body ? thanks_ : apology_));
-    });
+    request_ = Http::post(request.signedAddress(), {},
+                          [this](const Http::Body& body) { complete(body.has_value()); });
+}
+
+void TwitterPostService::complete(bool succeeded)
+{
+    TwitterEvent end(TwitterEvent::COMPLETE);
+    end.resultText = succeeded ? thanks_ : apology_;
+    dispatch(end);
 }
 
 void TwitterPostService::postAbout(const QString& folder, const QString& tweetId,
@@ -33,7 +39,7 @@ void TwitterPostService::postAbout(const QString& folder, const QString& tweetId
     if (const auto segment = WebAddress::segment(tweetId)) {
         post(folder + '/' + *segment + ".json", parameters);
     } else {
-        request_ = Clock::soon([this] { dispatch(TwitterEvent(apology_)); });
+        request_ = Clock::soon([this] { complete(false); });
     }
 }
 

@@ -17,6 +17,8 @@ protected:
     void postAbout(const QString& folder, const QString& tweetId, const Parameters& parameters);
 
 private:
+    void complete(bool succeeded);
+
     const IUserTwitterModel& model_;
     QString thanks_;
     QString apology_;

@@ -26,6 +26,7 @@ public:
     void createChildren();
 
     /// The block draws no background, whatever this says.
+    bool useBackground() const { return useBackground_; }
     void setUseBackground(bool useBackground) { useBackground_ = useBackground; }
 
     /// Lays the block out for a width in pixels, which gives it its height.
