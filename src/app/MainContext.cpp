@@ -32,6 +32,25 @@
 #include <ranges>
 
 namespace korvessa {
+namespace {
+
+/// The alert's content from its parts in their customary order.
+AlertContent alertContentOf(const QString& title, const QString& message, const QString& btn1Label,
+                            const Action& btn1Callback, const QString& btn2Label, const Action& btn2Callback,
+                            const QString& successMessage, bool autoClose, const Action& autoCloseFunction)
+{
+    return {.title = title,
+            .message = message,
+            .btn1Label = btn1Label,
+            .btn1Callback = btn1Callback,
+            .btn2Label = btn2Label,
+            .btn2Callback = btn2Callback,
+            .successMessage = successMessage,
+            .autoClose = autoClose,
+            .autoCloseFunction = autoCloseFunction};
+}
+
+} // namespace
 
 MainContext::MainContext(Sprite& root) : root_(root) {}
 
@@ -115,15 +134,8 @@ void MainContext::showAlert(const QString& title, const QString& message, const 
                             const Action& btn1Callback, const QString& btn2Label, const Action& btn2Callback,
                             const QString& successMessage, bool autoClose, const Action& autoCloseFunction)
 {
-    showAlert(AlertContent{.title = title,
-                           .message = message,
-                           .btn1Label = btn1Label,
-                           .btn1Callback = btn1Callback,
-                           .btn2Label = btn2Label,
-                           .btn2Callback = btn2Callback,
-                           .successMessage = successMessage,
-                           .autoClose = autoClose,
-                           .autoCloseFunction = autoCloseFunction});
+    showAlert(alertContentOf(title, message, btn1Label, btn1Callback, btn2Label, btn2Callback, successMessage,
+                             autoClose, autoCloseFunction));
 }
 
 void MainContext::updateAlert(const QString& title, const QString& message, const QString& btn1Label,
@@ -131,15 +143,8 @@ void MainContext::updateAlert(const QString& title, const QString& message, cons
                               const Action& btn2Callback, const QString& successMessage, bool autoClose,
                               const Action& autoCloseFunction)
 {
-    updateAlert(AlertContent{.title = title,
-                             .message = message,
-                             .btn1Label = btn1Label,
-                             .btn1Callback = btn1Callback,
-                             .btn2Label = btn2Label,
-                             .btn2Callback = btn2Callback,
-                             .successMessage = successMessage,
-                             .autoClose = autoClose,
-                             .autoCloseFunction = autoCloseFunction});
+    updateAlert(alertContentOf(title, message, btn1Label, btn1Callback, btn2Label, btn2Callback,
+                               successMessage, autoClose, autoCloseFunction));
 }
 
 void MainContext::updateAlert(const AlertContent& content)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/view/components/search/itemrenders/SportsDropdownCellRenderer.h"
+#include "content/vo/NGB.h"
 #include "platform/controls/List.h"
 
 #include <optional>
 
 namespace korvessa {
-
-struct NGB;
 
 /// The sport picker: the Solara sports by name, a divider, and the Parasolara sports by name. Its user puts
 /// it on show and takes it off again; it keeps its selection and its scroll position in between.
