@@ -13,7 +13,7 @@ using testing::ElementsAre;
 QString idsOf(const std::optional<QList<Article>>& articles)
 {
     QStringList ids;
-    for (const Article& article : articles.value_or(QList<Article>{{.id = "nothing"}})) {
+    for (const Article& article : articles.value_or(QList{Article(QJsonObject{{"ID", "nothing"}})})) {
         ids << article.id;
     }
     return ids.join(' ');
@@ -154,7 +154,7 @@ TEST_F(AthleteSyncTest, AsksForAllAthletesUntilOneSyncHasRunToItsEnd)
 
 TEST_F(AthleteSyncTest, AFailedPageEndsTheSyncAndLeavesTheStoreAlone)
 {
-    LocalData::api().writeLightweightAthletes({{.id = "kept"}});
+    LocalData::api().writeLightweightAthletes({LightweightAthlete(QJsonObject{{"ID", "kept"}})});
     forEachFailure(kBadAnswers + QByteArrayList{R"({"LightWeightAthletes": [null, {"ID": 5}]})"}, [this] {
         sync();
         EXPECT_EQ(LocalData::api().getAthletes().size(), 1);
@@ -191,8 +191,10 @@ protected:
 
 TEST_F(PageFacadesTest, TheOneCallFacadesPassTheirAnswersOn)
 {
-    LocalData::api().writeNGBs({{.id = "judo", .title = "Judo"}});
-    LocalData::api().writeLightweightAthletes({{.id = "1", .ngb = {.id = "judo"}}, {.id = "2"}});
+    LocalData::api().writeNGBs({NGB(QJsonObject{{"id", "judo"}, {"title", "Judo"}})});
+    LocalData::api().writeLightweightAthletes(
+        {LightweightAthlete(QJsonObject{{"ID", "1"}, {"NGB", QJsonObject{{"ID", "judo"}}}}),
+         LightweightAthlete(QJsonObject{{"ID", "2"}})});
 
     EXPECT_EQ(
         idsOf(load<LandingPageFacadeEvent>(LandingPageFacade(context_), QDate(2012, 10, 1), 1, 5).articles),

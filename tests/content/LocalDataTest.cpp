@@ -27,6 +27,18 @@ QStringList warningsOf(const std::function<void()>& work)
     return lines;
 }
 
+/// A synced athlete of a sport, with a first name when one is given.
+LightweightAthlete athleteIn(const QString& id, const QString& sport, const QString& firstName = {})
+{
+    return LightweightAthlete(
+        QJsonObject{{"ID", id}, {"FirstName", firstName}, {"NGB", QJsonObject{{"ID", sport}}}});
+}
+
+NGB sport(const QString& id, const QString& title = {})
+{
+    return NGB(QJsonObject{{"id", id}, {"title", title}});
+}
+
 class LocalDataTest : public testing::Test {
 protected:
     static LocalData& store() { return LocalData::api(); }
@@ -45,12 +57,14 @@ TEST_F(LocalDataTest, TheFirstUseWritesTheDefaults)
 
 TEST_F(LocalDataTest, WritesMergeByIdAndOutliveTheRun)
 {
-    store().writeLightweightAthletes(
-        {{.id = "\"1\\", .firstName = "Old"}, {.id = "2", .ngb = {.id = "judo"}}});
-    store().writeLightweightAthletes(
-        {{.id = "\"1\\", .firstName = "Zoë", .ngb = {.id = "rowing"}, .qualificationDate = testMoment()}});
-    store().writeNGBs({{.id = "judo", .title = "Judo"}});
-    store().writeNGBs({{.id = "rowing", .parasolara = true}});
+    store().writeLightweightAthletes({athleteIn("\"1\\", "", "Old"), athleteIn("2", "judo")});
+    LightweightAthlete renamed = athleteIn("\"1\\", "rowing", "Zoë");
+    renamed.qualificationDate = testMoment();
+    store().writeLightweightAthletes({renamed});
+    store().writeNGBs({sport("judo", "Judo")});
+    NGB rowing = sport("rowing");
+    rowing.parasolara = true;
+    store().writeNGBs({rowing});
     store().update();
     restart();
 
@@ -68,8 +82,10 @@ TEST_F(LocalDataTest, WritesMergeByIdAndOutliveTheRun)
 TEST_F(LocalDataTest, RecordsAreStoredWithTheirKeysInTheirOwnOrder)
 {
     Files::write(path_, R"({"articles": {"r": {"Title": "Heats", "ID": "r"}}})");
-    store().writeNGBs({{.id = "judo", .title = "Judo", .twitterHandles = {"ArvJudo"}}});
-    store().writeLightweightAthletes({{.id = "1", .firstName = "Zoë", .ngb = {.id = "judo"}}});
+    NGB judo = sport("judo", "Judo");
+    judo.twitterHandles = {"ArvJudo"};
+    store().writeNGBs({judo});
+    store().writeLightweightAthletes({athleteIn("1", "judo", "Zoë")});
     restart();
     store().writeNGBs({});
 
@@ -97,10 +113,9 @@ TEST_F(LocalDataTest, TheAthletesOfASportKeepOneOrderInEveryRun)
         }
         return judoka.join(' ');
     };
-    store().writeLightweightAthletes({{.id = "c", .ngb = {.id = "judo"}},
-                                      {.id = "a", .ngb = {.id = "judo"}},
-                                      {.id = "d", .ngb = {.id = "rowing"}}});
-    store().writeLightweightAthletes({{.id = "b", .ngb = {.id = "judo"}}});
+    store().writeLightweightAthletes(
+        {athleteIn("c", "judo"), athleteIn("a", "judo"), athleteIn("d", "rowing")});
+    store().writeLightweightAthletes({athleteIn("b", "judo")});
     const QString firstRun = ids();
     restart();
 
@@ -123,7 +138,7 @@ TEST_F(LocalDataTest, FavouritesKeepTheirTagsUntilAnyOfThemIsDeleted)
 
 TEST_F(LocalDataTest, ResetDeletesTheFileButKeepsTheAthletesForThisRun)
 {
-    store().writeLightweightAthletes({{.id = "1"}});
+    store().writeLightweightAthletes({athleteIn("1", "")});
     store().writeFavorite("a", {"Trials"});
     store().reset();
 
@@ -157,7 +172,7 @@ TEST_F(LocalDataTest, ADamagedFileGivesDefaultsForWhatCannotBeRead)
         EXPECT_TRUE(store().getAthletes().isEmpty() && store().getNGBs().isEmpty() && !store().updated());
         EXPECT_EQ(Files::read(path_), text);
 
-        store().writeNGBs({{.id = "judo"}});
+        store().writeNGBs({sport("judo")});
         EXPECT_EQ(Json::parse(*Files::read(path_)).toObject().size(), 9);
     }
 }
@@ -181,9 +196,13 @@ TEST_F(LocalDataTest, AFailedWriteKeepsTheDataInMemory)
 
 TEST_F(LocalDataTest, MediaAreSplitByTheirVideoAddress)
 {
-    const QList<Article> articles{
-        {.galleryImages = {{.id = "photo", .isVideo = true}, {.id = "film", .videoURL = "v"}}}};
-    const QList<Athlete> athletes{{.galleryImages = {{.id = "portrait"}}}};
+    const auto media = [](const char* id, const char* videoURL, bool isVideo) {
+        return GalleryMedia(QJsonObject{{"ItemId", id}, {"HTML5URI", videoURL}, {"IsVideo", isVideo}});
+    };
+    QList<Article> articles(1);
+    articles[0].galleryImages = {media("photo", "", true), media("film", "v", false)};
+    QList<Athlete> athletes(1);
+    athletes[0].galleryImages = {media("portrait", "", false)};
     const auto id = [](const char* text) { return testing::Field(&GalleryMedia::id, text); };
 
     EXPECT_THAT(LocalData::getImages(articles, athletes), testing::ElementsAre(id("photo"), id("portrait")));

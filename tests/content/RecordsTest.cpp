@@ -2,7 +2,9 @@
 #include "content/vo/Article.h"
 #include "content/vo/Athlete.h"
 #include "content/vo/Factory.h"
+#include "content/vo/GalleryMedia.h"
 #include "content/vo/LightweightAthlete.h"
+#include "content/vo/LightweightItem.h"
 #include "content/vo/NGB.h"
 #include "platform/io/Json.h"
 #include "support/Testing.h"
@@ -41,7 +43,8 @@ TEST(Records, ReadBackWhatTheyWrite)
     EXPECT_EQ(again.galleryImages.value(0).videoURL, "http://v");
     EXPECT_EQ(again.serialize().toJson(), athlete.serialize().toJson());
 
-    const NGB sport{.twitterHandles = QString("a b c d e f g h i j k l").split(' ')};
+    NGB sport;
+    sport.twitterHandles = QString("a b c d e f g h i j k l").split(' ');
     EXPECT_EQ(sport.serialize().toObject()["twitterHandles"].toObject()["10"].toString(), "k");
     EXPECT_EQ(NGB::deserialize(sport.serialize().toObject()).twitterHandles, sport.twitterHandles);
 }
@@ -69,33 +72,53 @@ TEST(Records, WriteTheirKeysInTheServicesOrder)
     }
 
     // Nested records and numbered handles keep their order in the text too.
-    const Athlete athlete{.galleryImages = {{.id = "m"}}, .ngb = {.id = "n"}};
+    const Athlete athlete(
+        Json::parse(R"({"GalleryImages": [{"ItemId": "m"}], "NGB": {"ID": "n"}})").toObject());
     EXPECT_THAT(athlete.serialize().toJson().toStdString(),
                 testing::HasSubstr(R"("GalleryImages":[{"ItemId":"m","Description":"",)"));
     EXPECT_THAT(athlete.serialize().toJson().toStdString(),
                 testing::HasSubstr(R"("NGB":{"ID":"n","Title":"","ItemType":""})"));
-    const NGB sport{.twitterHandles = QString("a b c d e f g h i j k").split(' ')};
+    NGB sport;
+    sport.twitterHandles = QString("a b c d e f g h i j k").split(' ');
     EXPECT_THAT(sport.serialize().toJson().toStdString(), testing::HasSubstr(R"("9":"j","10":"k"})"));
 }
 
 TEST(Records, TextFormsNameTheRecordAndListItsMembers)
 {
     const std::pair<QString, const char*> cases[] = {
-        {LightweightItem{.id = "n", .title = "Judo"}.toString(),
+        {LightweightItem(QJsonObject{{"ID", "n"}, {"Title", "Judo"}}).toString(),
          "[LightweightItem] ID=n; Title=Judo; ItemType="},
-        {NGB{.id = "n", .twitterHandles = {"ArvJudo"}, .parasolara = true}.toString(),
+        {NGB(QJsonObject{
+                 {"id", "n"}, {"twitterHandles", QJsonObject{{"0", "ArvJudo"}}}, {"parasolara", true}})
+             .toString(),
          "[NGB] id=n; title=; facebookPage=; twitterHandles={\"0\":\"ArvJudo\"}; website=; parasolara=true; "
          "description=; procedures="},
-        {LightweightAthlete{.id = "a", .ngb = {.id = "n"}}.toString(),
+        {LightweightAthlete(QJsonObject{{"ID", "a"}, {"NGB", QJsonObject{{"ID", "n"}}}}).toString(),
          "[LightWeightAthlete] ID=a; AthleteStatus=; AthleteType=; FirstName=; ImageURL=; LastName=; "
          "NGB={\"ID\":\"n\",\"Title\":\"\",\"ItemType\":\"\"}; QualificationDate=null"},
-        {GalleryMedia{.id = "m", .isVideo = true}.toString().section("; ", 0, 0), "[GalleryMedia] ItemId=m"},
-        {Article{.id = "r", .tags = {"Judo"}}.toString().section("; ", 11, 11), "Tags=[\"Judo\"]"},
-        {Athlete{.id = "a"}.toString().section("; ", 0, 0), "[Athlete] ID=a"},
+        {GalleryMedia(QJsonObject{{"ItemId", "m"}, {"IsVideo", true}}).toString().section("; ", 0, 0),
+         "[GalleryMedia] ItemId=m"},
+        {Article(QJsonObject{{"ID", "r"}, {"Tags", "Judo"}}).toString().section("; ", 11, 11),
+         "Tags=[\"Judo\"]"},
+        {Athlete(QJsonObject{{"ID", "a"}}).toString().section("; ", 0, 0), "[Athlete] ID=a"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
     }
+}
+
+TEST(Records, OneMadeWithoutAnObjectIsTheOneAnEmptyObjectGives)
+{
+    const auto expectSame = []<class Record>(const Record& empty) {
+        EXPECT_EQ(empty.serialize().toJson(), Record(QJsonObject()).serialize().toJson())
+            << empty.toString().toStdString();
+    };
+    expectSame(Article());
+    expectSame(Athlete());
+    expectSame(GalleryMedia());
+    expectSame(LightweightAthlete());
+    expectSame(LightweightItem());
+    expectSame(NGB());
 }
 
 TEST(Records, NullsAndWrongTypesGiveEmptyFields)

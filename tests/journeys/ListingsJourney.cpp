@@ -206,7 +206,7 @@ TEST(Listings, AnAthleteSearchNarrowsTheListing)
 {
     ListingDriver app;
     // This sport sorts ahead of "All Sports", into the row that starts selected.
-    LocalData::api().writeNGBs({{.id = "aerials", .title = "Aerials"}});
+    LocalData::api().writeNGBs({NGB(QJsonObject{{"id", "aerials"}, {"title", "Aerials"}})});
     app.chooseFromMenu("2012 TEAM ARVANIA");
     const auto& filter = app.get<AthleteFilterModel>();
     const QStringList everybody = app.listed(&ListingItemVO::athleteName);
@@ -476,7 +476,7 @@ TEST(Listings, TheNewsListTheArticlesOfBothListsInTheOrderReceived)
     app.chooseFromMenu("LATEST NEWS");
     ASSERT_EQ(app.find<AbstractListingItemView>(), nullptr);
     const auto article = [](const char* title) {
-        return Article{.id = title, .text = "Rowed.", .title = title};
+        return Article(QJsonObject{{"ID", title}, {"Text", "Rowed."}, {"Title", title}});
     };
     auto& page = dynamic_cast<MyTeamArvaniaPageView&>(app.page());
     page.setRemoteData(*PageData::of(QList{article("A1"), article("A2")}, QList{article("B1")}));
@@ -506,7 +506,9 @@ TEST(Listings, ThePageDotsShrinkToTheRoomBetweenTheArrows)
         // Enough of each for a row of dots wider than any screen.
         QList<NGB> sports;
         for (int index = 0; index < 2000; ++index) {
-            sports.append({.id = QString::number(index), .title = QString("Sport %1").arg(index, 4)});
+            NGB& sport = sports.emplace_back();
+            sport.id = QString::number(index);
+            sport.title = QString("Sport %1").arg(index, 4);
         }
         LocalData::api().writeNGBs(sports);
         app.get<AthleteFilterModel>().qualified = false;

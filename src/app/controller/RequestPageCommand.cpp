@@ -30,7 +30,10 @@ QList<NGB> sportsForDropdown()
 {
     QList<NGB> sports;
     for (const NGB& sport : LocalData::api().getNGBs()) {
-        sports.append({.id = sport.id, .title = sport.title, .parasolara = sport.parasolara});
+        NGB& row = sports.emplace_back();
+        row.id = sport.id;
+        row.title = sport.title;
+        row.parasolara = sport.parasolara;
     }
     std::ranges::sort(sports, {}, &NGB::title);
     return sports;

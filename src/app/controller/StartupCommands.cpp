@@ -30,18 +30,17 @@ QList<NGB> readSports(const XmlElement& config)
 {
     QList<NGB> sports;
     for (const XmlElement& sport : config.all("ngbs/ngb")) {
-        QStringList handles;
+        NGB& record = sports.emplace_back();
+        record.id = sport.textOf("id");
+        record.title = sport.textOf("title");
+        record.facebookPage = sport.textOf("facebookPage");
         for (const XmlElement& handle : sport.all("tweets/twitter_handle")) {
-            handles.append(handle.text());
+            record.twitterHandles.append(handle.text());
         }
-        sports.append({.id = sport.textOf("id"),
-                       .title = sport.textOf("title"),
-                       .facebookPage = sport.textOf("facebookPage"),
-                       .twitterHandles = handles,
-                       .website = sport.textOf("website"),
-                       .parasolara = sport.textOf("parasolara") == "true",
-                       .description = sport.textOf("desc"),
-                       .procedures = sport.textOf("procedures")});
+        record.website = sport.textOf("website");
+        record.parasolara = sport.textOf("parasolara") == "true";
+        record.description = sport.textOf("desc");
+        record.procedures = sport.textOf("procedures");
     }
     return sports;
 }

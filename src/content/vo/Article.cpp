@@ -4,25 +4,23 @@
 
 namespace korvessa {
 
-Article Article::deserialize(const QJsonObject& json)
+Article::Article(const QJsonObject& json)
+    : id(json[u"ID"].toString()),
+      author(json[u"Author"].toString()),
+      galleryImages(Factory::deserializeArray<GalleryMedia>(json[u"GalleryImages"])),
+      image300x125(json[u"_300x125ImageURL"].toString()),
+      image300x250(json[u"_300x250ImageURL"].toString()),
+      image300x375(json[u"_300x375ImageURL"].toString()),
+      image600x375(json[u"_600x375ImageURL"].toString()),
+      openGraphID(json[u"OpenGraphID"].toString()),
+      publishDate(Factory::readDate(json[u"PublishDateTime"])),
+      sponsor(json[u"Sponsor"].toString()),
+      tags(Factory::readTags(json[u"Tags"])),
+      text(json[u"Text"].toString()),
+      title(json[u"Title"].toString()),
+      updatedDate(Factory::readDate(json[u"UpdatedDate"])),
+      websiteURL(json[u"WebsiteURL"].toString())
 {
-    return {
-        .id = json[u"ID"].toString(),
-        .author = json[u"Author"].toString(),
-        .galleryImages = Factory::deserializeArray<GalleryMedia>(json[u"GalleryImages"]),
-        .image300x125 = json[u"_300x125ImageURL"].toString(),
-        .image300x250 = json[u"_300x250ImageURL"].toString(),
-        .image300x375 = json[u"_300x375ImageURL"].toString(),
-        .image600x375 = json[u"_600x375ImageURL"].toString(),
-        .openGraphID = json[u"OpenGraphID"].toString(),
-        .publishDate = Factory::readDate(json[u"PublishDateTime"]),
-        .sponsor = json[u"Sponsor"].toString(),
-        .tags = Factory::readTags(json[u"Tags"]),
-        .text = json[u"Text"].toString(),
-        .title = json[u"Title"].toString(),
-        .updatedDate = Factory::readDate(json[u"UpdatedDate"]),
-        .websiteURL = json[u"WebsiteURL"].toString(),
-    };
 }
 
 Serialized Article::serialize() const

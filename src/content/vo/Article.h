@@ -30,7 +30,13 @@ struct Article {
     QDateTime updatedDate;
     QString websiteURL; ///< The public address, which the share actions post.
 
-    static Article deserialize(const QJsonObject& json);
+    /// An empty record, as an empty object gives.
+    Article() = default;
+    /// Reads the service's (or the store's) object; a key that it lacks leaves its field empty.
+    explicit Article(const QJsonObject& json);
+
+    /// The record that the constructor reads from `json`.
+    static Article deserialize(const QJsonObject& json) { return Article(json); }
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
     /// For the debug trace: "[Article] " and the serialised members.

@@ -4,35 +4,33 @@
 
 namespace korvessa {
 
-Athlete Athlete::deserialize(const QJsonObject& json)
+Athlete::Athlete(const QJsonObject& json)
+    : id(json[u"ID"].toString()),
+      athleteStatus(json[u"AthleteStatus"].toString()),
+      athleteType(json[u"AthleteType"].toString()),
+      birthCity(json[u"BirthCity"].toString()),
+      birthday(Factory::readDate(json[u"Birthday"])),
+      birthStateOrCountry(json[u"BirthStateOrCountry"].toString()),
+      externalLink(json[u"ExternalLink"].toString()),
+      facebookPage(json[u"FacebookPage"].toString()),
+      firstName(json[u"FirstName"].toString()),
+      galleryImages(Factory::deserializeArray<GalleryMedia>(json[u"GalleryImages"])),
+      headshotURL(json[u"HeadshotURL"].toString()),
+      homeCity(json[u"HomeCity"].toString()),
+      homeStateOrCountry(json[u"HomeStateOrCountry"].toString()),
+      lastName(json[u"LastName"].toString()),
+      ngb(json[u"NGB"].toObject()),
+      solaraEvents(json[u"SolaraEvents"].toArray()),
+      solaraYears(json[u"SolaraYears"].toArray()),
+      openGraphID(json[u"OpenGraphID"].toString()),
+      pictureURL(json[u"PictureURL"].toString()),
+      qualificationDate(Factory::readDate(json[u"QualificationDate"])),
+      tags(Factory::readTags(json[u"Tags"])),
+      text(json[u"Text"].toString()),
+      title(json[u"Title"].toString()),
+      twitterHandle(json[u"TwitterHandle"].toString()),
+      websiteURL(json[u"WebsiteURL"].toString())
 {
-    return {
-        .id = json[u"ID"].toString(),
-        .athleteStatus = json[u"AthleteStatus"].toString(),
-        .athleteType = json[u"AthleteType"].toString(),
-        .birthCity = json[u"BirthCity"].toString(),
-        .birthday = Factory::readDate(json[u"Birthday"]),
-        .birthStateOrCountry = json[u"BirthStateOrCountry"].toString(),
-        .externalLink = json[u"ExternalLink"].toString(),
-        .facebookPage = json[u"FacebookPage"].toString(),
-        .firstName = json[u"FirstName"].toString(),
-        .galleryImages = Factory::deserializeArray<GalleryMedia>(json[u"GalleryImages"]),
-        .headshotURL = json[u"HeadshotURL"].toString(),
-        .homeCity = json[u"HomeCity"].toString(),
-        .homeStateOrCountry = json[u"HomeStateOrCountry"].toString(),
-        .lastName = json[u"LastName"].toString(),
-        .ngb = LightweightItem::deserialize(json[u"NGB"].toObject()),
-        .solaraEvents = json[u"SolaraEvents"].toArray(),
-        .solaraYears = json[u"SolaraYears"].toArray(),
-        .openGraphID = json[u"OpenGraphID"].toString(),
-        .pictureURL = json[u"PictureURL"].toString(),
-        .qualificationDate = Factory::readDate(json[u"QualificationDate"]),
-        .tags = Factory::readTags(json[u"Tags"]),
-        .text = json[u"Text"].toString(),
-        .title = json[u"Title"].toString(),
-        .twitterHandle = json[u"TwitterHandle"].toString(),
-        .websiteURL = json[u"WebsiteURL"].toString(),
-    };
 }
 
 Serialized Athlete::serialize() const

@@ -41,7 +41,13 @@ struct Athlete {
     QString twitterHandle;
     QString websiteURL;
 
-    static Athlete deserialize(const QJsonObject& json);
+    /// An empty record, as an empty object gives.
+    Athlete() = default;
+    /// Reads the service's (or the store's) object; a key that it lacks leaves its field empty.
+    explicit Athlete(const QJsonObject& json);
+
+    /// The record that the constructor reads from `json`.
+    static Athlete deserialize(const QJsonObject& json) { return Athlete(json); }
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
     /// For the debug trace: "[Athlete] " and the serialised members.

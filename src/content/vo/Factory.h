@@ -34,7 +34,7 @@ QList<Record> deserializeArray(const QJsonValue& value)
     records.reserve(array.size());
     for (const QJsonValue element : array) {
         if (element.isObject()) {
-            records << Record::deserialize(element.toObject());
+            records.emplace_back(element.toObject());
         }
     }
     return records;

@@ -4,19 +4,17 @@
 
 namespace korvessa {
 
-GalleryMedia GalleryMedia::deserialize(const QJsonObject& json)
+GalleryMedia::GalleryMedia(const QJsonObject& json)
+    : id(json[u"ItemId"].toString()),
+      description(json[u"Description"].toString()),
+      imageURL(json[u"ImageURL"].toString()),
+      tags(json[u"Tags"].toString()),
+      thumbnailImage(json[u"ThumbnailURI"].toString()),
+      title(json[u"Title"].toString()),
+      updatedDate(Factory::readDate(json[u"UpdatedDate"])),
+      videoURL(json[u"HTML5URI"].toString()),
+      isVideo(json[u"IsVideo"].toBool())
 {
-    return {
-        .id = json[u"ItemId"].toString(),
-        .description = json[u"Description"].toString(),
-        .imageURL = json[u"ImageURL"].toString(),
-        .tags = json[u"Tags"].toString(),
-        .thumbnailImage = json[u"ThumbnailURI"].toString(),
-        .title = json[u"Title"].toString(),
-        .updatedDate = Factory::readDate(json[u"UpdatedDate"]),
-        .videoURL = json[u"HTML5URI"].toString(),
-        .isVideo = json[u"IsVideo"].toBool(),
-    };
 }
 
 Serialized GalleryMedia::serialize() const

@@ -21,7 +21,13 @@ struct GalleryMedia {
     QString videoURL; ///< Empty for a photo: this, not `isVideo`, tells the two apart.
     bool isVideo = false;
 
-    static GalleryMedia deserialize(const QJsonObject& json);
+    /// An empty record, as an empty object gives.
+    GalleryMedia() = default;
+    /// Reads the service's (or the store's) object; a key that it lacks leaves its field empty.
+    explicit GalleryMedia(const QJsonObject& json);
+
+    /// The record that the constructor reads from `json`.
+    static GalleryMedia deserialize(const QJsonObject& json) { return GalleryMedia(json); }
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
     /// For the debug trace: "[GalleryMedia] " and the serialised members.

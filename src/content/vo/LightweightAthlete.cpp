@@ -6,18 +6,16 @@
 
 namespace korvessa {
 
-LightweightAthlete LightweightAthlete::deserialize(const QJsonObject& json)
+LightweightAthlete::LightweightAthlete(const QJsonObject& json)
+    : id(json[u"ID"].toString()),
+      athleteStatus(json[u"AthleteStatus"].toString()),
+      athleteType(json[u"AthleteType"].toString()),
+      firstName(json[u"FirstName"].toString()),
+      imageURL(json[u"ImageURL"].toString()),
+      lastName(json[u"LastName"].toString()),
+      ngb(json[u"NGB"].toObject()),
+      qualificationDate(Factory::readDate(json[u"QualificationDate"]))
 {
-    return {
-        .id = json[u"ID"].toString(),
-        .athleteStatus = json[u"AthleteStatus"].toString(),
-        .athleteType = json[u"AthleteType"].toString(),
-        .firstName = json[u"FirstName"].toString(),
-        .imageURL = json[u"ImageURL"].toString(),
-        .lastName = json[u"LastName"].toString(),
-        .ngb = LightweightItem::deserialize(json[u"NGB"].toObject()),
-        .qualificationDate = Factory::readDate(json[u"QualificationDate"]),
-    };
 }
 
 template <class Visit>

@@ -21,7 +21,13 @@ struct LightweightAthlete {
     LightweightItem ngb; ///< The athlete's sport.
     QDateTime qualificationDate;
 
-    static LightweightAthlete deserialize(const QJsonObject& json);
+    /// An empty record, as an empty object gives.
+    LightweightAthlete() = default;
+    /// Reads the service's (or the store's) object; a key that it lacks leaves its field empty.
+    explicit LightweightAthlete(const QJsonObject& json);
+
+    /// The record that the constructor reads from `json`.
+    static LightweightAthlete deserialize(const QJsonObject& json) { return LightweightAthlete(json); }
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
     /// Writes the same members into the object that `json` has begun, as the store does for every synced

@@ -2,13 +2,9 @@
 
 namespace korvessa {
 
-LightweightItem LightweightItem::deserialize(const QJsonObject& json)
+LightweightItem::LightweightItem(const QJsonObject& json)
+    : id(json[u"ID"].toString()), title(json[u"Title"].toString()), type(json[u"ItemType"].toString())
 {
-    return {
-        .id = json[u"ID"].toString(),
-        .title = json[u"Title"].toString(),
-        .type = json[u"ItemType"].toString(),
-    };
 }
 
 template <class Visit>

@@ -13,7 +13,13 @@ struct LightweightItem {
     QString title;
     QString type;
 
-    static LightweightItem deserialize(const QJsonObject& json);
+    /// An empty record, as an empty object gives.
+    LightweightItem() = default;
+    /// Reads the service's (or the store's) object; a key that it lacks leaves its field empty.
+    explicit LightweightItem(const QJsonObject& json);
+
+    /// The record that the constructor reads from `json`.
+    static LightweightItem deserialize(const QJsonObject& json) { return LightweightItem(json); }
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
     /// Writes the same members into the object that `json` has begun.

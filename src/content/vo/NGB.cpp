@@ -25,18 +25,16 @@ Serialized writeByPosition(const QStringList& texts)
 
 } // namespace
 
-NGB NGB::deserialize(const QJsonObject& json)
+NGB::NGB(const QJsonObject& json)
+    : id(json[u"id"].toString()),
+      title(json[u"title"].toString()),
+      facebookPage(json[u"facebookPage"].toString()),
+      twitterHandles(readByPosition(json[u"twitterHandles"].toObject())),
+      website(json[u"website"].toString()),
+      parasolara(json[u"parasolara"].toBool()),
+      description(json[u"description"].toString()),
+      procedures(json[u"procedures"].toString())
 {
-    return {
-        .id = json[u"id"].toString(),
-        .title = json[u"title"].toString(),
-        .facebookPage = json[u"facebookPage"].toString(),
-        .twitterHandles = readByPosition(json[u"twitterHandles"].toObject()),
-        .website = json[u"website"].toString(),
-        .parasolara = json[u"parasolara"].toBool(),
-        .description = json[u"description"].toString(),
-        .procedures = json[u"procedures"].toString(),
-    };
 }
 
 Serialized NGB::serialize() const

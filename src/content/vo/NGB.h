@@ -19,7 +19,13 @@ struct NGB {
     QString description;
     QString procedures; ///< The selection-procedures page; empty when there is none.
 
-    static NGB deserialize(const QJsonObject& json);
+    /// An empty record, as an empty object gives.
+    NGB() = default;
+    /// Reads the service's (or the store's) object; a key that it lacks leaves its field empty.
+    explicit NGB(const QJsonObject& json);
+
+    /// The record that the constructor reads from `json`.
+    static NGB deserialize(const QJsonObject& json) { return NGB(json); }
     /// The keys in the order that the service lists them.
     Serialized serialize() const;
     /// For the debug trace: "[NGB] " and the serialised members.

@@ -77,12 +77,14 @@ private:
     std::vector<Member> members_;
 };
 
-/// A content record: filled from the service's (or the store's) JSON object, and turned back into one with
-/// the same keys. A key that the object lacks leaves its field empty.
+/// A content record: made empty, or filled from the service's (or the store's) JSON object, and turned back
+/// into one with the same keys. A key that the object lacks leaves its field empty.
 template <class Record>
-concept ISerializable = requires(const Record& record, const QJsonObject& json) {
-    { Record::deserialize(json) } -> std::same_as<Record>;
-    { record.serialize() } -> std::same_as<Serialized>;
-};
+concept ISerializable =
+    std::default_initializable<Record> && std::constructible_from<Record, const QJsonObject&> &&
+    requires(const Record& record, const QJsonObject& json) {
+        { Record::deserialize(json) } -> std::same_as<Record>;
+        { record.serialize() } -> std::same_as<Serialized>;
+    };
 
 } // namespace korvessa

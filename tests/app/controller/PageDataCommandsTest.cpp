@@ -17,7 +17,16 @@ using testing::SizeIs;
 
 Article articleWith(const QString& id, const QList<GalleryMedia>& media)
 {
-    return {.id = id, .galleryImages = media};
+    Article article;
+    article.id = id;
+    article.galleryImages = media;
+    return article;
+}
+
+/// A photo, or a video when it has a video address.
+GalleryMedia media(const QString& id, const QString& videoURL = {})
+{
+    return GalleryMedia(QJsonObject{{"ItemId", id}, {"HTML5URI", videoURL}});
 }
 
 template <class Record>
@@ -72,9 +81,12 @@ TEST_F(PageDataCommands, EachCommandEntersTheRequestedStateAsItStarts)
 {
     using enum ApplicationStates;
     SportsDetailsFacadeEvent sport;
-    sport.item = NGB{.facebookPage = "ArvaniaArchery", .twitterHandles = {"ArvArchery"}};
+    sport.item.emplace();
+    sport.item->facebookPage = "ArvaniaArchery";
+    sport.item->twitterHandles = {"ArvArchery"};
     AthleteDetailsFacadeEvent athlete;
-    athlete.athlete = Athlete{.facebookPage = "MiraOnTheWater", .twitterHandle = "MiraOnTheWater"};
+    athlete.athlete =
+        Athlete(QJsonObject{{"FacebookPage", "MiraOnTheWater"}, {"TwitterHandle", "MiraOnTheWater"}});
 
     EXPECT_EQ((stateAtTheStart<LandingPageDataReadyCommand, LandingPageFacadeEvent>(LANDING)), LANDING);
     EXPECT_EQ((stateAtTheStart<SportsDetailsPageDataReadyCommand>(SPORTS_DETAILS, sport)), SPORTS_DETAILS);
@@ -92,7 +104,7 @@ TEST_F(PageDataCommands, EachCommandEntersTheRequestedStateAsItStarts)
 TEST_F(PageDataCommands, TheDetailsPagesWithoutASportGetEmptyTextsForItsKeys)
 {
     AthleteDetailsFacadeEvent judoka;
-    judoka.athlete = Athlete{.ngb = {.id = "judo", .title = "Judo"}};
+    judoka.athlete = Athlete(QJsonObject{{"NGB", QJsonObject{{"ID", "judo"}, {"Title", "Judo"}}}});
     const PageData pages[] = {dataFor<ArticleDetailsPageDataReadyCommand>(ArticleDetailsFacadeEvent()),
                               dataFor<AthleteDetailsPageDataReadyCommand>(AthleteDetailsFacadeEvent()),
                               dataFor<AthleteDetailsPageDataReadyCommand>(judoka)};
@@ -146,8 +158,7 @@ TEST_F(PageDataCommands, TheLandingDayGetsItsPhotoTweetsAndMediaOrDoesWithout)
     };
     landing.setRequestedDate({2012, 4, 18});
     LandingPageFacadeEvent answer;
-    answer.articles = {articleWith(
-        "a", {{.id = "photo"}, {.id = "first", .videoURL = "v"}, {.id = "second", .videoURL = "v"}})};
+    answer.articles = {articleWith("a", {media("photo"), media("first", "v"), media("second", "v")})};
 
     forEachFailure({"nonsense"}, [&] {
         configureDay();
@@ -180,7 +191,9 @@ TEST_F(PageDataCommands, ASportSpreadsTenTweetsOverItsAccounts)
           {{""}, "ArvaniaArchery", 0, 1},
           {{}, "", 0, 0}}) {
         SportsDetailsFacadeEvent answer;
-        answer.item = NGB{.facebookPage = each.page, .twitterHandles = each.handles};
+        answer.item.emplace();
+        answer.item->facebookPage = each.page;
+        answer.item->twitterHandles = each.handles;
         server_.clearRequests();
 
         const PageData data = dataFor<SportsDetailsPageDataReadyCommand>(answer);
@@ -197,8 +210,8 @@ TEST_F(PageDataCommands, ASportSpreadsTenTweetsOverItsAccounts)
 
 TEST_F(PageDataCommands, RelatedMediaComeBeforeTheSubjectsOwn)
 {
-    const Article shown = articleWith("shown", {{.id = "own"}});
-    const Article other = articleWith("other", {{.id = "related"}});
+    const Article shown = articleWith("shown", {media("own")});
+    const Article other = articleWith("other", {media("related")});
 
     ArticleDetailsFacadeEvent article;
     article.data = shown;
@@ -208,7 +221,8 @@ TEST_F(PageDataCommands, RelatedMediaComeBeforeTheSubjectsOwn)
     EXPECT_THAT(idsOf(articleData.value(PageKeys::PHOTOS)), ElementsAre("related", "own"));
 
     AthleteDetailsFacadeEvent athlete;
-    athlete.athlete = Athlete{.galleryImages = shown.galleryImages};
+    athlete.athlete.emplace();
+    athlete.athlete->galleryImages = shown.galleryImages;
     athlete.content = {other};
     const PageData athleteData = dataFor<AthleteDetailsPageDataReadyCommand>(athlete);
     EXPECT_THAT(idsOf(athleteData.value(PageKeys::PHOTOS)), ElementsAre("related", "own"));

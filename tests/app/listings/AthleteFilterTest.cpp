@@ -9,12 +9,12 @@ TEST(AthleteFilter, SelectsAndSorts)
 {
     const auto athlete = [](const char* id, const char* first, const char* last, const char* status,
                             const char* type, const char* sport) {
-        return LightweightAthlete{.id = id,
-                                  .athleteStatus = status,
-                                  .athleteType = type,
-                                  .firstName = first,
-                                  .lastName = last,
-                                  .ngb = {.id = sport}};
+        return LightweightAthlete(QJsonObject{{"ID", id},
+                                              {"AthleteStatus", status},
+                                              {"AthleteType", type},
+                                              {"FirstName", first},
+                                              {"LastName", last},
+                                              {"NGB", QJsonObject{{"ID", sport}}}});
     };
     const QList athletes{
         athlete("a", "Ida", "de Rook", "QUALIFIED", "Solaran", "row"),

@@ -12,20 +12,22 @@ namespace {
 
 using testing::ElementsAre;
 
+NGB sport(const QString& id, const QString& title, bool parasolara = false)
+{
+    return NGB(QJsonObject{{"id", id}, {"title", title}, {"parasolara", parasolara}});
+}
+
 QList<NGB> sports()
 {
-    return {{.id = "r", .title = "Rowing"},
-            {.id = "g", .title = "Goalball", .parasolara = true},
-            {.id = "e", .title = "eRacing"},
-            {.id = "b", .title = "Boccia", .parasolara = true},
-            {.id = "a", .title = "Aerials"}};
+    return {sport("r", "Rowing"), sport("g", "Goalball", true), sport("e", "eRacing"),
+            sport("b", "Boccia", true), sport("a", "Aerials")};
 }
 
 TEST(SportsDropdown, ListsTwoSortedSectionsAndCutsLongNames)
 {
     ChromeDriver driver;
     const QString endless = "Synchronised Long-Distance Mountain Orienteering";
-    driver.root->add<SportsDropdown>(true, sports() << NGB{.title = endless, .parasolara = true});
+    driver.root->add<SportsDropdown>(true, sports() << sport("", endless, true));
     driver.wheel({100, 100}, -1);
     driver.wait(3s);
     EXPECT_THAT(driver.texts(),
@@ -40,7 +42,7 @@ TEST(SportsDropdown, CutsALongNameWhereTheCharacterUnderItsCutPointBegins)
     for (const char* device : {"tablet", "phone"}) {
         ChromeDriver driver(device);
         const double scale = ScreenUtils::dpiScale();
-        driver.root->add<SportsDropdown>(false, QList<NGB>{{.title = endless}});
+        driver.root->add<SportsDropdown>(false, QList<NGB>{sport("", endless)});
         const auto& label = dynamic_cast<const TextField&>(*driver.find("Synchronised"));
         const QString shown = label.plainText();
         ASSERT_TRUE(shown.endsWith("...")) << device;

@@ -249,13 +249,14 @@ TEST(QualifiersCarousel, ANameTakesTheLinesItNeedsAndTheCarouselTheHeightOfItsIt
 TEST(SportBody, ShowsOnlyWhatTheSportHas)
 {
     BodyDriver driver("phone");
-    const NGB sport{.id = "s", .title = " rowing", .description = "Oars &amp; <b>water</b>"};
+    const NGB sport(
+        QJsonObject{{"id", "s"}, {"title", " rowing"}, {"description", "Oars &amp; <b>water</b>"}});
     driver.showOnly<SportsDetailContainer>(sport, noTweets, noPosts).resizeTo(480);
     EXPECT_THAT(driver.texts(), ElementsAre("Rowing", "Oars & water"));
 
     auto& body = driver.showOnly<SportsDetailContainer>(
-        sport, noTweets, noPosts, QList<LightweightAthlete>{{.athleteStatus = "qualified"}});
-    body.setRemoteData({}, {}, QList<Article>(5, {.title = "News"}));
+        sport, noTweets, noPosts, QList{LightweightAthlete(QJsonObject{{"AthleteStatus", "qualified"}})});
+    body.setRemoteData({}, {}, QList<Article>(5, Article(QJsonObject{{"Title", "News"}})));
     body.resizeTo(480);
     EXPECT_THAT(driver.findAll<DetailsPageSubContentComponent>(), SizeIs(3 + 1));
     driver.tap("View Event Schedule");
@@ -276,9 +277,9 @@ TEST(SportBody, ShowsOnlyWhatTheSportHas)
 TEST(SportBody, ATouchOnTheCarouselIsKeptFromTheScrollerUntilTheBodyIsDestroyed)
 {
     BodyDriver driver;
-    auto& body =
-        driver.showOnly<SportsDetailContainer>(NGB{.id = "s", .title = "rowing"}, noTweets, noPosts,
-                                               QList<LightweightAthlete>{{.athleteStatus = "Qualified"}});
+    auto& body = driver.showOnly<SportsDetailContainer>(
+        NGB(QJsonObject{{"id", "s"}, {"title", "rowing"}}), noTweets, noPosts,
+        QList{LightweightAthlete(QJsonObject{{"AthleteStatus", "Qualified"}})});
     body.resizeTo(768);
     int letGo = 0;
     const Subscription counting = driver.root->on(PointerEvent::CANCEL, [&] { ++letGo; });
@@ -300,7 +301,8 @@ TEST(SportBody, CentresTheProceduresLabelOnTheButtonLeftOfItsArrow)
         const char* device;
         QString label; ///< none keeps the body's own
     };
-    const NGB sport{.id = "s", .title = "rowing", .procedures = "http://rowing.example/rules"};
+    const NGB sport(
+        QJsonObject{{"id", "s"}, {"title", "rowing"}, {"procedures", "http://rowing.example/rules"}});
     for (const Case& each : {Case{"phone", {}}, Case{"phone", "Rules"}, Case{"tablet", {}},
                              Case{"tablet", "Read the Rules"}, Case{"tablet-hd", "Rules"}}) {
         SCOPED_TRACE(each.device + (' ' + each.label).toStdString());
@@ -336,15 +338,18 @@ TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
         QString wallTitle;
         QStringList cheers;
     };
+    const auto athlete = [](const char* status, const char* type = "") {
+        return Athlete(QJsonObject{{"AthleteStatus", status}, {"AthleteType", type}});
+    };
     const std::vector<Case> cases{
-        {{.athleteStatus = "Qualified"}, {post, page}, true, "QualifierBadge", "Fan Wall", {"CHEER page"}},
-        {{.athleteStatus = "Qualified", .athleteType = "paraSOLARAN"},
+        {athlete("Qualified"), {post, page}, true, "QualifierBadge", "Fan Wall", {"CHEER page"}},
+        {athlete("Qualified", "paraSOLARAN"),
          {page},
          false,
          "ParaQualifierBadge",
          "Cheer for Ida Voss",
          {"CHEER page"}},
-        {{.athleteStatus = "qualified"}, {}, false, "", "Cheer for Ida Voss", {"CHEER "}},
+        {athlete("qualified"), {}, false, "", "Cheer for Ida Voss", {"CHEER "}},
         {{}, {page}, true, "", "Ida Voss isn't available on Facebook.", {}},
     };
     for (const Case& each : cases) {
@@ -382,7 +387,7 @@ TEST(AthleteBody, BadgeAndCheerRowFollowTheRecordAndTheWall)
 TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed)
 {
     BodyDriver driver("phone");
-    const Athlete athlete{.text = "<br/>Born under the Korvessa range."};
+    const Athlete athlete(QJsonObject{{"Text", "<br/>Born under the Korvessa range."}});
     const TweetVO tweet = withId(TweetVO("Off to Havenport", "ida", ""), "t");
     const StatusVO page = withId(StatusVO(), "page");
     const StatusVO post = withId(StatusVO("Go, Ida!", "", ""), "post");
@@ -418,7 +423,7 @@ TEST(AthleteBody, TheHeadShotAndTheLogoEachLayTheWholeApplicationOutAgain)
     driver.server = &server;
     int resizes = 0;
     const Subscription counting = driver.stage().on(StageEvent::RESIZE, [&] { ++resizes; });
-    const Athlete athlete{.headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
+    const Athlete athlete(QJsonObject{{"HeadshotURL", server.origin() + "/pictures/portrait/1/300x300.jpg"}});
     auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
     body.setAthlete(&athlete);
     body.resizeTo(480);
@@ -431,8 +436,9 @@ TEST(AthleteBody, TheHeadShotAndTheLogoEachLayTheWholeApplicationOutAgain)
 TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)
 {
     DemoServer server({.athletes = 2});
-    const Athlete athlete{.birthday = QDateTime({1990, 5, 1}, {12, 0}),
-                          .headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg"};
+    Athlete athlete;
+    athlete.birthday = QDateTime({1990, 5, 1}, {12, 0});
+    athlete.headshotURL = server.origin() + "/pictures/portrait/1/300x300.jpg";
     TweetVO tweet("Off to Havenport", "ida", "", server.origin() + "/pictures/portrait/2/48x48.jpg");
     tweet.id = "t";
     for (const auto& [device, isLandscape] :
@@ -463,8 +469,9 @@ TEST(ArticleBody, WritesTheBylineInTheMarkupOfTheTeamsOwnService)
     BodyDriver driver("phone");
     // Off the stage while it is given its article, the body makes no native view.
     const auto body = std::make_shared<ArticleDetailsContainer>();
-    const Article article{.author = "Ida <b>Voss</b> &amp; Co",
-                          .publishDate = QDateTime({2012, 7, 4}, {9, 0})};
+    Article article;
+    article.author = "Ida <b>Voss</b> &amp; Co";
+    article.publishDate = QDateTime({2012, 7, 4}, {9, 0});
     body->setArticle(&article);
     driver.root->addChild(body);
     EXPECT_THAT(driver.texts(), Contains("Posted on: Wed Jul 4 , 2012 Author: Ida Voss & Co"));
@@ -487,7 +494,7 @@ TEST(DetailsBodies, AnAthleteEndsTwentyPixelsBelowItsLastBlockAndASportAtItsOwn)
         SCOPED_TRACE(device);
         BodyDriver driver(device);
         const int width = driver.stage().stageWidth();
-        const Athlete athlete{.text = longText};
+        const Athlete athlete(QJsonObject{{"Text", longText}});
         auto& athleteBody = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
         athleteBody.setAthlete(&athlete, nullptr, {}, {});
         athleteBody.resizeTo(width);
@@ -498,7 +505,7 @@ TEST(DetailsBodies, AnAthleteEndsTwentyPixelsBelowItsLastBlockAndASportAtItsOwn)
         }
 
         auto& sportBody = driver.showOnly<SportsDetailContainer>(
-            NGB{.title = "rowing", .description = longText}, noTweets, noPosts);
+            NGB(QJsonObject{{"title", "rowing"}, {"description", longText}}), noTweets, noPosts);
         sportBody.resizeTo(width);
         ASSERT_GT(sportBody.height(), driver.stage().stageHeight());
         EXPECT_DOUBLE_EQ(sportBody.height(), placeOf(driver, longText).bottom());
@@ -509,13 +516,14 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
 {
     BodyDriver driver;
     const QString longTitle = QString("Wordy ").repeated(12);
-    const QList<Article> articles{
-        {.id = "1", .text = "<p>One &amp; all.</p><p>Two.</p>", .title = "First &amp; last"},
-        {.id = "2"},
-        {.id = "3", .title = longTitle},
-        {.id = "4", .title = "Fourth"}};
+    const auto article = [](const QString& id, const QString& title, const QString& text = {}) {
+        return Article(QJsonObject{{"ID", id}, {"Text", text}, {"Title", title}});
+    };
+    const QList<Article> articles{article("1", "First &amp; last", "<p>One &amp; all.</p><p>Two.</p>"),
+                                  article("2", ""), article("3", longTitle), article("4", "Fourth")};
     auto& panel = driver.showOnly<DetailsPageSubContentContainer>(ApplicationStates::SPORTS_DETAILS);
-    panel.setData("Judo", "j", "http://judo.example/", articles, {{.imageURL = "broken"}}, {{}});
+    panel.setData("Judo", "j", "http://judo.example/", articles,
+                  {GalleryMedia(QJsonObject{{"ImageURL", "broken"}})}, {{}});
     panel.setCanvas(768, 228);
     const auto cellOf = [&](const QString& text) {
         const QPointF corner = driver.placeOf(text).topLeft();
@@ -555,7 +563,8 @@ TEST(RelatedPanel, ADescriptionsBoxIsTheRoomLeftRoundedUpToWholeSteps)
           Case{"phone", {470, 225}}, Case{"tablet-hd", {512, 229}}}) {
         SCOPED_TRACE(each.device + (' ' + QString::number(each.canvas.height())).toStdString());
         BodyDriver driver(each.device);
-        const Article article{.id = "1", .text = QString("Words on words. ").repeated(40), .title = "News"};
+        const Article article(
+            QJsonObject{{"ID", "1"}, {"Text", QString("Words on words. ").repeated(40)}, {"Title", "News"}});
         auto& tile = driver.showOnly<DetailsPageSubContentComponent>(
             1.0, 1.0, DetailsPageSubContentVO(article.title, {}, {}, article.text));
         tile.updateUI(each.canvas.width(), each.canvas.height());
@@ -581,7 +590,8 @@ TEST(GalleryPage, TheCaptionSpansThePhotoAreaAndItsButtonsLabelShrinksOnlyToFit)
         SCOPED_TRACE(each.device + std::string(each.isLandscape ? " landscape" : ""));
         BodyDriver driver(each.device, each.isLandscape);
         const auto page = std::make_shared<GalleryPageView>();
-        const PageDataPtr data = PageData::of(QList<GalleryMedia>{{.imageURL = "none", .title = title}});
+        const PageDataPtr data =
+            PageData::of(QList{GalleryMedia(QJsonObject{{"ImageURL", "none"}, {"Title", title}})});
         data->set(PageKeys::STATE, ApplicationStates::PHOTO_GALLERY);
         page->setData(data);
         driver.root->addChild(page);

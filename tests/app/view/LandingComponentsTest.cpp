@@ -31,11 +31,12 @@ std::shared_ptr<LandingPageContentContainer> showDay(ChromeDriver& driver, const
     const auto tweets = [&day](bool isThere) {
         return QList<TweetVO>(isThere ? 1 : 0, TweetVO(day.text, day.text, "59 minutes ago"));
     };
-    const PageDataPtr remote = PageData::of(QList<Article>(5, {.title = day.text}), std::any(),
-                                            tweets(day.hasAthleteTweet), tweets(day.hasHashtagTweet));
+    const PageDataPtr remote =
+        PageData::of(QList<Article>(5, Article(QJsonObject{{"Title", day.text}})), std::any(),
+                     tweets(day.hasAthleteTweet), tweets(day.hasHashtagTweet));
     remote->set(PageKeys::IMAGES, {GalleryMedia()});
     if (day.hasVideo) {
-        remote->set(PageKeys::VIDEO, {.title = day.text});
+        remote->set(PageKeys::VIDEO, GalleryMedia(QJsonObject{{"Title", day.text}}));
     }
     auto content = driver.root->add<LandingPageContentContainer>();
     content->setData(*PageData::of(QString("1"), QString("Judo"), QString()));

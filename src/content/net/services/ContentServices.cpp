@@ -159,10 +159,11 @@ void GetMobileFeaturedContentService::deserialize(const QJsonObject& answer)
     }
     event.articles.emplace();
     for (const Article& full : articlesOf(answer)) {
-        event.articles->append({.id = full.id,
-                                .galleryImages = full.galleryImages,
-                                .image300x375 = full.image300x375,
-                                .title = full.title});
+        Article& tile = event.articles->emplace_back();
+        tile.id = full.id;
+        tile.galleryImages = full.galleryImages;
+        tile.image300x375 = full.image300x375;
+        tile.title = full.title;
     }
     dispatch(event);
 }
