@@ -1,6 +1,7 @@
 #include "support/Driver.h"
 
 #include "platform/events/Activity.h"
+#include "platform/io/Settings.h"
 
 #include <QDir>
 #include <QTest>
@@ -18,6 +19,10 @@ constexpr int kMostGrabs = 5;        // a page may be animated
 /// taken over a minute to load. Waiting longer costs nothing while work ends, and only delays the report of
 /// work that never does.
 constexpr Duration kLongestRealWork = 300s;
+/// How long real work may go without an answer before the app's own time moves on. The manual clock stands
+/// still while the driver waits for real work, so the app's network limit, which ends a request that gets no
+/// answer, would never come; a running app's clock would have passed it long since.
+constexpr Duration kRealWorkBeforeTheAppGivesUp = 120s;
 
 /// Lets a widget's damage pile up while it lives, and paints it in one go at its end.
 class PaintingPause : public QObject {
@@ -71,8 +76,14 @@ Driver::~Driver() = default;
 
 void Driver::finishActivities()
 {
-    const bool finished =
-        waitUntil([this] { return Activity::count() <= stalledActivities(); }, &clock_, kLongestRealWork);
+    const auto isDone = [this] { return Activity::count() <= stalledActivities(); };
+    if (waitUntil(isDone, &clock_, kRealWorkBeforeTheAppGivesUp)) {
+        return;
+    }
+    // Under heavy load the demo server has left a request unanswered for minutes: the app's own limit ends
+    // it.
+    clock_.advance(Settings::current().network.timeout);
+    const bool finished = waitUntil(isDone, &clock_, kLongestRealWork - kRealWorkBeforeTheAppGivesUp);
     ASSERT_TRUE(finished) << Activity::count() << " requests, decodes or page loads did not finish: "
                           << Activity::underWay().join("; ").toStdString();
 }
