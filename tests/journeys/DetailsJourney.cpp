@@ -5,14 +5,17 @@
 #include "app/controller/events/WebViewEvent.h"
 #include "app/preloader/PreloaderView.h"
 #include "app/util/NativeText.h"
+#include "app/util/ScreenUtils.h"
 #include "app/view/PageView.h"
 #include "app/view/components/AlertDialog.h"
+#include "app/view/components/chatter/SocialChatterListComponent.h"
 #include "app/view/components/chatter/SocialChatterListItem.h"
 #include "app/view/components/details/ArticleDetailsContainer.h"
 #include "app/view/components/details/DetailsPageSubContentContainer.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/subnav/SubNavigationView.h"
 #include "demo/DemoAccounts.h"
+#include "platform/display/Artwork.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
 #include "platform/native/NativeWebView.h"
@@ -226,6 +229,35 @@ TEST(Details, ThePageScrollsFurtherOnceAChatterListShowsAllItsRows)
         EXPECT_NEAR(lastRow()->stageBounds().bottom(), end, 1);
         EXPECT_NEAR(Driver::inView(*lastRow()).height(), lastRow()->height(), 1);
     }
+}
+
+TEST(Details, AfterTheWallPostsViewAllTheTweetsStayTwentyDpBelowThem)
+{
+    DetailsDriver driver("phone");
+    driver.launchSignedIn();
+    driver.open(demoSport(0));
+    SocialChatterListComponent* posts = nullptr;
+    SocialChatterListComponent* tweets = nullptr;
+    const auto findLists = [&] {
+        for (auto* list : driver.findAll<SocialChatterListComponent>()) {
+            (std::holds_alternative<StatusVO>(*list->data().getItemAt(0)) ? posts : tweets) = list;
+        }
+        return posts && tweets;
+    };
+    driver.scrollUntil(findLists);
+    const Artwork* viewAll = nullptr;
+    driver.scrollUntil([&] {
+        for (auto* button : driver.findAll<Artwork>()) {
+            if (button->name() == "ViewAllChatterButton" && button->parent()->parent() == posts) {
+                viewAll = button;
+            }
+        }
+        return viewAll && Driver::inView(*viewAll).height() >= viewAll->height() - 1;
+    });
+    driver.tap(*viewAll);
+    driver.settle();
+    ASSERT_TRUE(posts->viewingAll());
+    EXPECT_EQ(tweets->y(), posts->bottom() + dp(20));
 }
 
 struct Network {

@@ -224,6 +224,9 @@ TEST_F(SettingsPage, SignsInAndOutOfEachNetwork)
     signIn("Facebook", UserFacebookEvent::LOG_IN);
     EXPECT_FALSE(driver.shows("Log in to your account to enable sharing"));
 
+    // Both sign-outs carry the stage.
+    const auto& twitterLogOuts = driver.record(UserTwitterEvent::LOG_OUT);
+    const auto& facebookLogOuts = driver.record(UserFacebookEvent::LOG_OUT);
     driver.tap("Twitter");
     driver.settle();
     EXPECT_FALSE(driver.shows("Log out of your Twitter account"));
@@ -231,6 +234,10 @@ TEST_F(SettingsPage, SignsInAndOutOfEachNetwork)
     driver.tap("Facebook");
     driver.settle();
     EXPECT_FALSE(driver.shows("Log out of"));
+    ASSERT_EQ(twitterLogOuts.size(), 1);
+    ASSERT_EQ(facebookLogOuts.size(), 1);
+    EXPECT_EQ(twitterLogOuts.front().stage, &driver.stage());
+    EXPECT_EQ(facebookLogOuts.front().stage, &driver.stage());
 
     const auto& links = driver.record(WebViewEvent::LOAD_WEB_VIEW);
     driver.tap("Privacy Policy");

@@ -1,10 +1,12 @@
 #include "app/controller/events/VideoEvent.h"
+#include "app/controller/events/WebViewEvent.h"
 #include "app/model/TransitionStatus.h"
 #include "app/model/api/IApplicationStateModel.h"
 #include "app/model/api/ILandingPageModel.h"
 #include "app/view/ContentContainerView.h"
 #include "content/net/facades/GATrackingEvent.h"
 #include "support/AppDriver.h"
+#include "support/DemoRecords.h"
 
 namespace korvessa {
 namespace {
@@ -196,6 +198,43 @@ TEST_F(PageRoad, APhoneNeverTurns)
     driver.turn();
 
     EXPECT_EQ(driver.stage().stageSize(), QSize(480, 800));
+}
+
+TEST_F(PageRoad, BackAndPageButtonsActOnTheirClickOrReleaseAndShowNoPressedLook)
+{
+    driver.launch();
+    const auto& webPages = driver.record(WebViewEvent::LOAD_WEB_VIEW);
+    const auto outcome = [&] { return driver.state() + ' ' + QString::number(webPages.size()); };
+    const struct {
+        PageRequest page;
+        const char* control;
+    } cases[] = {
+        {{.state = SETTINGS}, "Privacy Policy"},
+        {{.state = TEAM_ARVANIA_SHOP}, "ShopButton"},
+        {{.state = EVENTS_SCHEDULE, .transition = PUSH}, "BACK"},
+        {{.state = TWITTER_AUTH, .transition = PUSH}, "CANCEL"},
+        {{.state = SEARCH_RESULTS, .data = PageData::of(QString("rowing"))}, "Back"},
+        {{.state = ATHLETES_LISTING, .transition = REPLACE}, "BACK"},
+        {demoArticle(0), "BACK"},
+    };
+    for (const auto& [page, control] : cases) {
+        SCOPED_TRACE(control);
+        request(page);
+        driver.settle();
+        const QString before = outcome();
+        const DisplayObject* pressed = driver.find(control);
+        ASSERT_NE(pressed, nullptr);
+        driver.hold(*pressed, 600ms, [&] {
+            EXPECT_EQ(Driver::shownAlpha(*pressed), 1);
+            EXPECT_EQ(outcome(), before) << "nothing happens before the lift";
+        });
+        driver.settle();
+        EXPECT_NE(outcome(), before);
+        if (driver.shows("CLOSE")) {
+            driver.tap("CLOSE");
+            driver.settle();
+        }
+    }
 }
 
 } // namespace

@@ -144,6 +144,16 @@ void Driver::tap(const DisplayObject& object)
     tap(area.center());
 }
 
+void Driver::hold(const DisplayObject& object, Duration span, const std::function<void()>& whileHeld)
+{
+    const QRectF area = inView(object);
+    ASSERT_FALSE(area.isEmpty()) << "What should be held is out of view";
+    press(area.center());
+    wait(span);
+    whileHeld();
+    release(area.center());
+}
+
 void Driver::tap(const QString& text)
 {
     const DisplayObject* object = find(text);
@@ -197,6 +207,11 @@ std::vector<DisplayObject*> Driver::visibleObjects()
     std::vector<DisplayObject*> found;
     collectVisible(stage(), found);
     return found;
+}
+
+double Driver::shownAlpha(const DisplayObject& object)
+{
+    return object.alpha() * (object.parent() ? shownAlpha(*object.parent()) : 1);
 }
 
 QRectF Driver::inView(const DisplayObject& object)

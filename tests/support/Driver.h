@@ -35,6 +35,9 @@ public:
     void tap(const DisplayObject& object);
     /// Taps the topmost object that shows `text`, or has it as its name.
     void tap(const QString& text);
+    /// Presses the middle of what is in view of the object and holds it for `span`; `whileHeld` runs then,
+    /// before the lift.
+    void hold(const DisplayObject& object, Duration span, const std::function<void()>& whileHeld);
     /// Drags over `span`, then rests for `pause` before lifting; without a pause it is a flick.
     void drag(QPointF from, QPointF to, Duration span = 200ms, Duration pause = 200ms);
     /// A quick sideways stroke, +1 towards the right, by default through the middle of the stage.
@@ -50,6 +53,8 @@ public:
 
     /// The objects on the stage, in painting order.
     std::vector<DisplayObject*> visibleObjects();
+    /// How opaque the object shows, with the alpha of everything that holds it.
+    static double shownAlpha(const DisplayObject& object);
     /// The part of the object that is in view, in stage coordinates.
     static QRectF inView(const DisplayObject& object);
     /// The topmost object in view whose text or name is `text`; else whose text contains it; else null.

@@ -9,7 +9,7 @@
 #include "app/view/components/listings/AthleteListingCollectionView.h"
 #include "app/view/components/subnav/SubNavigationView.h"
 #include "content/local/LocalData.h"
-#include "platform/controls/Tap.h"
+#include "platform/display/DisplayEvents.h"
 
 #include <algorithm>
 
@@ -51,8 +51,9 @@ void AthleteListingPageView::setSearchButtonLabel(const QString& text)
 
 void AthleteListingPageView::setData(PageDataPtr data)
 {
+    // The filter comes last, in data that the request made for this page alone.
+    filter_ = data->takeLast<std::shared_ptr<AthleteFilterModel>>();
     GamesListingPageView::setData(std::move(data));
-    filter_ = this->data().item<std::shared_ptr<AthleteFilterModel>>(1);
 }
 
 void AthleteListingPageView::build()
@@ -77,7 +78,8 @@ void AthleteListingPageView::didEnter()
     }));
     whileShown(calendarButton_->on(PointerEvent::CLICK,
                                    [request] { request({.state = EVENTS_SCHEDULE, .transition = PUSH}); }));
-    whileShown(onTap(bar().backButton(), [request] { request({.transition = REPLACE_POP}); }));
+    whileShown(
+        bar().backButton().on(PointerEvent::CLICK, [request] { request({.transition = REPLACE_POP}); }));
 }
 
 QList<NGB> AthleteListingPageView::sportsToSearch()

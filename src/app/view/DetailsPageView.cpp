@@ -17,7 +17,6 @@
 #include "app/view/components/subnav/SubNavigationView.h"
 #include "content/local/LocalData.h"
 #include "platform/controls/CoverWatch.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/motion/Clock.h"
 
@@ -53,7 +52,7 @@ void DetailsPageView::buildBar()
 void DetailsPageView::arm()
 {
     armed_.clear();
-    armed_ += onTap(topNav_->backButton(), [this] {
+    armed_ += topNav_->backButton().on(PointerEvent::CLICK, [this] {
         dispatch(NavigationEvent::requestPage({.transition = NavigationTransitionTypes::REPLACE_POP}));
     });
     armed_ += topNav_->on(TwitterButtonEvent::SHARE, [this] { shareOnTwitter(); });

@@ -8,8 +8,8 @@
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/schedule/EventScheduleListingItem.h"
 #include "app/view/components/subnav/SubNavigationView.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/Drawing.h"
 
 namespace korvessa {
@@ -90,7 +90,7 @@ void EventsPageView::didEnter()
         }
         spacer_->setY(content_->height() + kSpacerDrop);
     }
-    whileShown(onTap(bar_->backButton(), [this] { goBack(); }));
+    whileShown(bar_->backButton().on(PointerEvent::CLICK, [this] { goBack(); }));
     layOut();
 }
 

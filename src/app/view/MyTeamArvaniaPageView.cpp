@@ -5,8 +5,8 @@
 #include "app/view/components/listings/ArticleListingCollectionView.h"
 #include "app/view/components/subnav/SubNavigationView.h"
 #include "content/vo/Article.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 
 namespace korvessa {
@@ -86,7 +86,7 @@ void MyTeamArvaniaPageView::addListeners()
 
 void MyTeamArvaniaPageView::didEnter()
 {
-    whileShown(onTap(bar().backButton(), [this] { goBack(); }));
+    whileShown(bar().backButton().on(PointerEvent::CLICK, [this] { goBack(); }));
     dispatch(NavigationEvent(NavigationEvent::REQUEST_PAGE_DATA, {.data = PageData::of()}));
 }
 
@@ -111,13 +111,15 @@ void MyTeamArvaniaPageView::setRemoteData(const PageData& remote)
     for (const std::size_t list : {0, 1}) {
         articleList_.append(remote.item<QList<Article>>(list));
     }
+    const bool isLatestNews = state() == ApplicationStates::MY_TEAM_ARVANIA;
     grid().data().clearCollection();
     for (const Article& article : articleList_) {
         grid().data().addItem({.imageURL = article.image600x375,
                                .articleTitle = article.title,
                                .articleID = article.id,
                                .articleText = HTMLRenderer::api().plainText(article.text),
-                               .articlePublishDate = article.publishDate});
+                               .articlePublishDate = article.publishDate,
+                               .hasFavoriting = isLatestNews});
     }
     onStageResize();
     dispatch(NavigationEvent(NavigationEvent::VIEW_IS_READY_FOR_TRANSITON));

@@ -6,8 +6,8 @@
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/subnav/SubNavigationView.h"
 #include "content/net/facades/GATrackingEvent.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/io/ImageLoader.h"
 #include "platform/io/Settings.h"
 
@@ -56,10 +56,10 @@ PromoPageView::PromoPageView(Design design) : SnapshotPageView(Palette::kPage), 
     button_->add<Artwork>(design_.art + "Button", scale);
     bar_ = page.add<SubNavigationView>(design_.title);
 
-    own(onTap(*button_, [this] {
+    listen(*button_, PointerEvent::RELEASE, [this] {
         dispatch(GATrackingEvent("CLICKED"));
         dispatch(WebViewEvent(design_.address));
-    }));
+    });
     own(ImageLoader::loadPackaged(design_.photo, [this](const QImage& image) {
         photo_->setImage(image);
         onStageResize();

@@ -10,7 +10,7 @@
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/settings/SettingsButton.h"
 #include "app/view/components/subnav/SubNavigationView.h"
-#include "platform/controls/Tap.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/io/Settings.h"
 
 namespace korvessa {
@@ -64,14 +64,14 @@ void SettingsPageView::buildPage()
 
     facebookRow_ = addRow("Facebook", {}, [this] {
         if (isFacebookLoggedIn_) {
-            dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT));
+            dispatch(UserFacebookEvent(UserFacebookEvent::LOG_OUT, false, nullptr, stage()));
         } else {
             signIn(ApplicationStates::FACEBOOK_AUTH);
         }
     });
     twitterRow_ = addRow("Twitter", {}, [this] {
         if (isTwitterLoggedIn_) {
-            dispatch(UserTwitterEvent(UserTwitterEvent::LOG_OUT));
+            dispatch(UserTwitterEvent(UserTwitterEvent::LOG_OUT, false, nullptr, stage()));
         } else {
             signIn(ApplicationStates::TWITTER_AUTH);
         }
@@ -96,7 +96,7 @@ std::shared_ptr<SettingsButton> SettingsPageView::addRow(const QString& label, c
                                                          Action action)
 {
     auto row = wrapper().add<SettingsButton>(label, desc, rows_.empty());
-    own(onTap(*row, std::move(action)));
+    listen(*row, PointerEvent::CLICK, std::move(action));
     rows_.push_back(row);
     return row;
 }

@@ -4,7 +4,7 @@
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/subnav/SubNavigationView.h"
 #include "platform/controls/CoverWatch.h"
-#include "platform/controls/Tap.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/native/NativeWebView.h"
 
 namespace korvessa {
@@ -39,7 +39,7 @@ void SignInPageView::build()
     bar_ = wrapper().add<SubNavigationView>(network_);
     bar_->setBackButton(true);
     bar_->setBackButtonLabel("CANCEL");
-    own(onTap(bar_->backButton(), [this] { exit(); }));
+    listen(bar_->backButton(), PointerEvent::RELEASE, [this] { exit(); });
 
     status_ = VLTTextField::addTo(wrapper(), {}, TextFieldOptions::wrapped(0));
     setStatus("Loading " + network_ + "...");

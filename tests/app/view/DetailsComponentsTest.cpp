@@ -62,6 +62,7 @@ public:
         listen(*root, UserFacebookEvent::CHEER, [this](const UserFacebookEvent& event) {
             heard << "CHEER " + event.post.value_or(StatusVO{}).id;
         });
+        listen(*root, UserFacebookEvent::TESSARY, [this] { heard << "TESSARY"; });
     }
 
     /// Shows a new `View` in place of the one before.
@@ -246,6 +247,68 @@ TEST(QualifiersCarousel, ANameTakesTheLinesItNeedsAndTheCarouselTheHeightOfItsIt
     }
 }
 
+TEST(DetailsBodies, ControlsActOnTheirClickOrReleaseAndShowNoPressedLook)
+{
+    const auto sport = [](BodyDriver& driver) {
+        NGB ngb(QJsonObject{{"id", "s"}, {"title", "rowing"}});
+        ngb.procedures = "http://rowing.example/rules";
+        // No athlete is "Qualified", so the carousel offers the event schedule.
+        driver
+            .showOnly<SportsDetailContainer>(
+                ngb, noTweets, noPosts,
+                QList{LightweightAthlete(QJsonObject{{"AthleteStatus", "qualified"}})})
+            .resizeTo(480);
+    };
+    const auto carouselOfTwelve = [](BodyDriver& driver) {
+        driver.showOnly<QualifiersComponent>(qualifiers(QStringList(12, "null")), 0).resizeTo(768);
+    };
+    const auto athlete = [](BodyDriver& driver) {
+        const Athlete record;
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.setAthlete(&record, nullptr, {withId(StatusVO(), "page")}, {});
+        body.resizeTo(480);
+    };
+    const auto panel = [](BodyDriver& driver) {
+        auto& related = driver.showOnly<DetailsPageSubContentContainer>(ApplicationStates::SPORTS_DETAILS);
+        related.setData("Judo", "j", "http://judo.example/",
+                        {Article(QJsonObject{{"ID", "1"}, {"Title", "Won"}})}, {}, {});
+        related.setCanvas(768, 228);
+    };
+    const struct {
+        const char* device;
+        std::function<void(BodyDriver&)> show;
+        QString control;
+        QString acts; ///< what the lift sends, or the carousel that it shows
+    } cases[] = {
+        {"phone", sport, "View Selection Procedures", "http://rowing.example/rules"},
+        {"phone", sport, "View Event Schedule", "EVENTS_SCHEDULE"},
+        {"tablet", carouselOfTwelve, "SportsDetailQualifiersViewAllButton", "ATHLETES_LISTING"},
+        {"tablet", carouselOfTwelve, "B", "ATHLETE_DETAILS B"},
+        {"tablet", carouselOfTwelve, "right", "<FGHIJ>"},
+        {"phone", athlete, "TessaryLogo", "TESSARY"},
+        {"phone", athlete, "CheerButton", "CHEER page"},
+        {"tablet", panel, "Won", "ARTICLE_DETAILS 1"},
+    };
+    for (const auto& [device, show, control, acts] : cases) {
+        SCOPED_TRACE(control.toStdString());
+        BodyDriver driver(device);
+        show(driver);
+        driver.wait(300ms);
+        const auto outcome = [&] {
+            return driver.heard.join(' ') + (control == "right" ? carousel(driver) : "");
+        };
+        const QString before = outcome();
+        const DisplayObject* pressed = driver.find(control);
+        ASSERT_NE(pressed, nullptr) << driver.texts().join(" | ").toStdString();
+        driver.hold(*pressed, 600ms, [&] {
+            EXPECT_EQ(Driver::shownAlpha(*pressed), 1);
+            EXPECT_EQ(outcome(), before) << "nothing happens before the lift";
+        });
+        driver.wait(600ms);
+        EXPECT_EQ(outcome(), acts);
+    }
+}
+
 TEST(SportBody, ShowsOnlyWhatTheSportHas)
 {
     BodyDriver driver("phone");
@@ -416,21 +479,30 @@ TEST(AthleteBody, ShowsTheLogoFromItsFileTheWholeBiographyAndLetsGoWhenDestroyed
     }
 }
 
-TEST(AthleteBody, TheHeadShotAndTheLogoEachLayTheWholeApplicationOutAgain)
+TEST(AthleteBody, AHeadShotThatComesAndTheLogoEachLayTheWholeApplicationOutAgainAndDestroyLetsGo)
 {
     DemoServer server({.athletes = 1});
-    BodyDriver driver("phone");
-    driver.server = &server;
-    int resizes = 0;
-    const Subscription counting = driver.stage().on(StageEvent::RESIZE, [&] { ++resizes; });
-    const Athlete athlete(QJsonObject{{"HeadshotURL", server.origin() + "/pictures/portrait/1/300x300.jpg"}});
-    auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
-    body.setAthlete(&athlete);
-    body.resizeTo(480);
-    ASSERT_TRUE(driver.waitFor([&] { return resizes == 2; }));
-    driver.wait(300ms);
-    EXPECT_EQ(resizes, 2);
-    EXPECT_GT(body.profilePhoto()->height(), 0);
+    for (const auto& [path, resizesExpected] :
+         {std::pair{"/pictures/portrait/1/300x300.jpg", 2}, {"/pictures/portrait/none.jpg", 1}}) {
+        SCOPED_TRACE(path);
+        BodyDriver driver("phone");
+        driver.server = &server;
+        int resizes = 0;
+        const Subscription counting = driver.stage().on(StageEvent::RESIZE, [&] { ++resizes; });
+        const Athlete athlete(QJsonObject{{"HeadshotURL", server.origin() + path}});
+        auto& body = driver.showOnly<AthleteDetailsContainer>("Ida Voss");
+        body.setAthlete(&athlete, nullptr, {withId(StatusVO(), "page")});
+        body.resizeTo(480);
+        ASSERT_TRUE(driver.waitFor([&] { return resizes == resizesExpected; }));
+        driver.wait(300ms);
+        EXPECT_EQ(resizes, resizesExpected) << "a head shot that fails lays nothing out again";
+        EXPECT_EQ(body.profilePhoto()->height() > 0, resizesExpected == 2);
+
+        EXPECT_TRUE(body.cheerTarget().has_value());
+        body.destroy();
+        EXPECT_TRUE(body.profilePhoto()->image().isNull());
+        EXPECT_FALSE(body.cheerTarget().has_value());
+    }
 }
 
 TEST(AthleteBody, OnTabletsOf160DpiTheTweetLiesBesideThePhotoAndShowsItsAuthor)

@@ -11,7 +11,6 @@
 #include "app/view/components/twitter/LatestAthleteTweetComponent.h"
 #include "content/vo/Article.h"
 #include "content/vo/Athlete.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
@@ -145,9 +144,12 @@ void AthleteDetailsContainer::addHeader(const Athlete& athlete)
     const ImageBox box{.size = QSizeF(dp(kPhotoWidth), dp(kPhotoHeight)).toSize(),
                        .scaling = ImageBox::Scaling::Fit,
                        .alignment = Qt::AlignLeft | Qt::AlignTop};
+    // A head shot that cannot be had leaves the empty box, and the layout, as they are.
     headshotLoading_ = ImageLoader::load(athlete.headshotURL, box, [this](const QImage& picture) {
-        profilePhoto_->setImage(picture);
-        arrived();
+        if (!picture.isNull()) {
+            profilePhoto_->setImage(picture);
+            arrived();
+        }
     });
 
     if (athlete.athleteStatus == "Qualified") {
@@ -179,21 +181,20 @@ void AthleteDetailsContainer::addTessaryLink()
         }
         tessaryLogo_->add<Bitmap>(logo)->setName("TessaryLogo");
         addChild(tessaryLogo_);
-        own(onTap(*tessaryLogo_,
-                  [this] { dispatch(UserFacebookEvent(UserFacebookEvent::TESSARY, Bubbles::Yes)); }));
+        listen(*tessaryLogo_, PointerEvent::RELEASE,
+               [this] { dispatch(UserFacebookEvent(UserFacebookEvent::TESSARY, Bubbles::Yes)); });
         arrived();
     });
 }
 
 void AthleteDetailsContainer::addFanWall(QList<StatusVO> fanWall)
 {
-    std::optional<StatusVO> pageRecord;
     if (!fanWall.isEmpty()) {
-        pageRecord = fanWall.takeLast();
+        cheerTarget_ = fanWall.takeLast();
     }
-    cheerBtn_ = addButton("CheerButton", [this, pageRecord] {
+    cheerBtn_ = addButton("CheerButton", [this] {
         UserFacebookEvent cheer(UserFacebookEvent::CHEER, Bubbles::Yes);
-        cheer.post = pageRecord;
+        cheer.post = cheerTarget_;
         dispatch(cheer);
     });
 
@@ -213,7 +214,7 @@ std::shared_ptr<Sprite> AthleteDetailsContainer::addButton(const QString& symbol
 {
     auto button = add<Sprite>();
     button->add<Artwork>(symbol, ScreenUtils::dpiScale());
-    own(onTap(*button, std::move(action)));
+    listen(*button, PointerEvent::CLICK, std::move(action));
     return button;
 }
 
@@ -228,7 +229,11 @@ void AthleteDetailsContainer::destroy()
     }
     wallpostsList_.reset();
     athleteTweet_.reset();
+    cheerTarget_.reset();
     headshotLoading_.cancel();
+    if (profilePhoto_) {
+        profilePhoto_->setImage({});
+    }
     tessaryLogoLoader_.cancel();
 }
 
@@ -295,7 +300,7 @@ double AthleteDetailsContainer::layOutPhoneWall(int width, double y)
         return cheerBtn_->bottom();
     }
     cheerBtn_->moveTo(width - cheerBtn_->width() - margin() - dp(kCheerInset), y);
-    wallpostsList_->resizeTo(width - 2 * margin());
+    fit(*wallpostsList_, width - 2 * margin());
     wallpostsList_->moveTo(margin(), wallPostsTitle_->bottom() + margin());
     return wallpostsList_->bottom();
 }
@@ -361,7 +366,7 @@ double AthleteDetailsContainer::layOutTabletWall(int width, double y)
         return std::max(cheerBtn_->bottom(), wallPostsTitle_->bottom());
     }
     cheerBtn_->moveTo(width - cheerBtn_->width() - kCheerMargin, y);
-    wallpostsList_->resizeTo(width - 2 * kMargin);
+    fit(*wallpostsList_, width - 2 * kMargin);
     wallpostsList_->moveTo(kMargin, wallPostsTitle_->bottom() + kWallGap);
     return wallpostsList_->bottom();
 }

@@ -39,6 +39,8 @@ public:
     const std::shared_ptr<SocialChatterListComponent>& wallpostsList() const { return wallpostsList_; }
     const std::shared_ptr<LatestAthleteTweetComponent>& athleteTweet() const { return athleteTweet_; }
     const DisplayObjectPtr& cheerBtn() const { return cheerBtn_; }
+    /// The record of the athlete's wall that a cheer goes to; none when the fan wall came empty.
+    const std::optional<StatusVO>& cheerTarget() const { return cheerTarget_; }
 
 private:
     void addHeader(const Athlete& athlete);
@@ -77,6 +79,7 @@ private:
     std::shared_ptr<RecentArticlesComponent> recentArticles_;
     std::shared_ptr<TextField> wallPostsTitle_;
     DisplayObjectPtr cheerBtn_;
+    std::optional<StatusVO> cheerTarget_;
     std::shared_ptr<SocialChatterListComponent> wallpostsList_;
 };
 

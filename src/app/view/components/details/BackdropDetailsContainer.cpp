@@ -8,7 +8,11 @@ namespace korvessa {
 
 BackdropDetailsContainer::BackdropDetailsContainer(double bottomPad) : bottomPad_(bottomPad)
 {
-    listen(*this, ChatterEvent::EXPANDED, [this] { layOutAgain(); });
+    listen(*this, ChatterEvent::EXPANDED, [this](const ChatterEvent& expanded) {
+        grown_ = expanded.target();
+        layOutAgain();
+        grown_ = nullptr;
+    });
 }
 
 void BackdropDetailsContainer::resizeTo(int width, double height)

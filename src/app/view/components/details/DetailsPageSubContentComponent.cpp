@@ -11,9 +11,9 @@
 #include "app/util/StringUtils.h"
 #include "content/util/DateText.h"
 #include "content/vo/Article.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Colour.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/io/ImageLoader.h"
 
 namespace korvessa {
@@ -173,7 +173,7 @@ void DetailsPageSubContentComponent::decideTaps(bool loadsPhoto)
     if (type_ == Type::Link && data_.ngb.isEmpty()) {
         return;
     }
-    tap_ = onTap(*this, [this] { open(); }, {.watch = TapPolicy::Watch::Vertical});
+    tap_ = on(PointerEvent::CLICK, [this] { open(); });
 }
 
 void DetailsPageSubContentComponent::setLinkDescription(const QString& html)

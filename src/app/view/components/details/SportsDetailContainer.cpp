@@ -11,7 +11,6 @@
 #include "app/view/components/qualifiers/QualifiersComponent.h"
 #include "content/vo/Article.h"
 #include "content/vo/LightweightAthlete.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Drawing.h"
 #include "platform/text/Markup.h"
@@ -67,8 +66,8 @@ SportsDetailContainer::SportsDetailContainer(NGB ngb, QList<QList<TweetVO>> twee
     setSearchButtonLabel("View Selection Procedures");
     if (hasProcedures()) {
         addChild(selectionProcedureLink_);
-        procedures_ =
-            onTap(*selectionProcedureLink_, [this] { dispatch(WebViewEvent(detailVO_.procedures)); });
+        procedures_ = selectionProcedureLink_->on(PointerEvent::RELEASE,
+                                                  [this] { dispatch(WebViewEvent(detailVO_.procedures)); });
     }
     if (!athletes.isEmpty()) {
         addQualifiers(athletes);
@@ -141,7 +140,7 @@ double SportsDetailContainer::layOut(int width)
     double bottom = layOutHeading(width);
     const auto stack = [&](const auto& block, int blockWidth) {
         if (block) {
-            block->resizeTo(blockWidth);
+            fit(*block, blockWidth);
             block->moveTo(margin_, std::round(bottom + dp(kBlockGap)));
             bottom = block->bottom();
         }

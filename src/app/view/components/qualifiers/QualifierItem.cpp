@@ -4,9 +4,9 @@
 #include "app/fonts/VLTTextField.h"
 #include "app/offlinemode/OfflineImages.h"
 #include "app/util/ScreenUtils.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Colour.h"
+#include "platform/display/DisplayEvents.h"
 
 namespace korvessa {
 namespace {
@@ -41,11 +41,11 @@ QualifierItem::QualifierItem(std::shared_ptr<const QualifierVO> qualifier) : qua
 
     fillRect({0, 0, dp(kNameWidth), name->bottom()}, Qt::transparent);
     setTouchChildren(false);
-    own(onTap(*this, [this] {
+    listen(*this, PointerEvent::CLICK, [this] {
         dispatch(NavigationEvent::requestPage({.state = ApplicationStates::ATHLETE_DETAILS,
                                                .data = PageData::of(qualifier_->id, qualifier_->name)},
                                               Bubbles::Yes));
-    }));
+    });
 }
 
 void QualifierItem::showThumb()

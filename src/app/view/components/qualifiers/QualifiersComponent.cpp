@@ -5,8 +5,8 @@
 #include "app/util/ScreenUtils.h"
 #include "app/view/components/AthleteListingEventCalendarButton.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
-#include "platform/controls/Tap.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 
 namespace korvessa {
@@ -41,9 +41,10 @@ QualifiersComponent::QualifiersComponent(const Collection<QualifierVO>& qualifie
     }
     const auto title = VLTTextField::addTo(*this, densityStyle("detailsPageSubTitle").text("Qualifiers"));
 
+    // The buttons act on a click, and show no pressed look.
     const auto requestOnTap = [this](Sprite& button, const PageRequest& request) {
-        own(onTap(button,
-                  [this, request] { dispatch(NavigationEvent::requestPage(request, Bubbles::Yes)); }));
+        listen(button, PointerEvent::CLICK,
+               [this, request] { dispatch(NavigationEvent::requestPage(request, Bubbles::Yes)); });
     };
     const bool isTablet = ScreenUtils::isTablet();
     viewAllButton_->add<Artwork>(isTablet ? "SportsDetailQualifiersViewAllButton" : "ViewAllChatterButton",
@@ -94,7 +95,8 @@ std::shared_ptr<Sprite> QualifiersComponent::addArrow(Direction direction)
     arrow->setScale(ScreenUtils::dpiScale());
     arrow->setY(holder_->y() + dp(QualifierItem::kThumbSide) / 2);
     arrow->setVisible(false);
-    own(onTap(*arrow, [this, direction] { move(direction); }));
+    // An arrow moves the carousel as the finger lifts from it, and shows no pressed look.
+    listen(*arrow, PointerEvent::RELEASE, [this, direction] { move(direction); });
     return arrow;
 }
 
