@@ -3,6 +3,7 @@
 #include "app/controller/events/VideoEvent.h"
 #include "app/controller/events/WebViewEvent.h"
 #include "app/model/BackgroundImageModel.h"
+#include "app/view/LandingPageView.h"
 #include "app/view/components/landing/ArchiveScroller.h"
 #include "app/view/components/landing/LandingPageContentContainer.h"
 #include "app/view/components/landing/LandingTiles.h"
@@ -76,6 +77,7 @@ TEST(Landing, TheOpenDrawerHoldsThePageStillAndPicksADay)
     driver.launch();
     const auto& requests = driver.record(NavigationEvent::REQUEST_PAGE);
     const auto& resizes = driver.record(VLTEvent::STAGE_RESIZE);
+    driver.find<LandingPageView>()->addListeners(); // an armed page is armed once
 
     tapTab(driver);
     driver.tap("THU JUN 21 2012");

@@ -142,6 +142,7 @@ void LandingPageView::destroy()
 
 void LandingPageView::removeListeners()
 {
+    listeners_.clear();
     swipes_.cancel();
     setScrolling(false);
 }
@@ -176,20 +177,21 @@ void LandingPageView::showArchiveMenu()
 void LandingPageView::addListeners()
 {
     using Pick = ArchiveScroller::PickEvent;
+    listeners_.clear();
     followArchiveMenu();
-    whileShown(archiveMenu_->on(ArchiveMenueEvent::OPEN, [this] { followArchiveMenu(); }));
-    whileShown(archiveMenu_->on(ArchiveMenueEvent::CLOSED, [this] {
+    listeners_ += archiveMenu_->on(ArchiveMenueEvent::OPEN, [this] { followArchiveMenu(); });
+    listeners_ += archiveMenu_->on(ArchiveMenueEvent::CLOSED, [this] {
         followArchiveMenu();
         stage()->dispatch(StageEvent(StageEvent::RESIZE));
-    }));
-    whileShown(archiveMenu_->on(Pick::ITEM_CLICKED, [this](const Pick& pick) {
+    });
+    listeners_ += archiveMenu_->on(Pick::ITEM_CLICKED, [this](const Pick& pick) {
         const QDate day = DateText::parse(pick.data.date).date();
         if (day != data().value(PageKeys::REQUESTED_DATE)) {
             requestDay(day, NavigationTransitionTypes::REPLACE);
         }
-    }));
-    whileShown(mainScroller()->on(ScrollEvent::SCROLL_MOVE, [this] { setScrolling(true); }));
-    whileShown(mainScroller()->on(ScrollEvent::SCROLL_END, [this] { setScrolling(false); }));
+    });
+    listeners_ += mainScroller()->on(ScrollEvent::SCROLL_MOVE, [this] { setScrolling(true); });
+    listeners_ += mainScroller()->on(ScrollEvent::SCROLL_END, [this] { setScrolling(false); });
 }
 
 /// While the drawer is open, nothing but its row moves.

@@ -26,7 +26,7 @@ public:
     void setRemoteData(const PageData& remote);
     void onTransitionOutComplete() override;
 
-    /// Arms swiping, the drawer's events and the scroll handling.
+    /// Arms swiping, the drawer's events and the scroll handling; arming an armed page changes nothing.
     void addListeners();
     /// Disarms the page: the swipes, the drawer's events and the scroll handling end, and the scroller is let
     /// go.
@@ -54,6 +54,7 @@ private:
     QImage backdrop_;
     QList<LandingPageVO> archive_;
     Subscription swipes_;
+    Subscriptions listeners_; ///< of the drawer and the scroller, while the page is armed
     bool hasRemoteData_ = false;
 };
 

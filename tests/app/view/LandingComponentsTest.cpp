@@ -418,13 +418,13 @@ TEST(LandingTweetCard, CutsWhatStrangersWroteAndShowsItAsText)
     EXPECT_EQ(driver.texts().count("<i>Fan</i> of t..."), 1);
 }
 
-TEST(LandingTweetCard, TheHashtagCardShowsTheFirstResultOfItsDoubledListAsOnePictureAndALiveText)
+TEST(LandingTweetCard, TheHashtagCardShowsTheFirstResultOfItsListAsOnePictureAndALiveText)
 {
     const struct {
         QStringList texts;
         QString shown;
     } cases[] = {
-        {{"first", "first", "second", "second"}, "first"}, {{"first", "other"}, "other"}, {{"only"}, "only"}};
+        {{"first", "first", "second", "second"}, "first"}, {{"first", "other"}, "first"}, {{"only"}, "only"}};
     for (const auto& [texts, shown] : cases) {
         SCOPED_TRACE(shown.toStdString());
         ChromeDriver driver;

@@ -218,7 +218,7 @@ TwitterTeamComponentContainer::TwitterTeamComponentContainer() = default;
 void TwitterTeamComponentContainer::createLandingPageTwitterComponent()
 {
     if (!tweetData_.isEmpty()) {
-        twitterView_->setTweet(tweetData_.at(std::min<qsizetype>(1, tweetData_.size() - 1)));
+        twitterView_->setTweet(tweetData_.first());
     }
     addChild(twitterView_);
 }

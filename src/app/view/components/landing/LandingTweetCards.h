@@ -102,7 +102,7 @@ private:
     std::shared_ptr<Bitmap> snapshot_;
 };
 
-/// Shows one tweet of the hashtags' list, in which the search gives each result twice over.
+/// Shows the first tweet of the hashtags' list.
 class TwitterTeamComponentContainer : public Sprite {
 public:
     TwitterTeamComponentContainer();
