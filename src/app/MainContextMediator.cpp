@@ -40,13 +40,23 @@ void MainContextMediator::followStage(Stage& stage)
         });
     }
     for (const auto type : {VLTEvent::SHOW_PRELOADER, VLTEvent::HIDE_PRELOADER}) {
-        listen(stage, type, [this](const VLTEvent& event) { dispatch(VLTEvent(event)); }, Phase::Capture);
+        listen(
+            stage, type,
+            [this](VLTEvent& event) {
+                if (event.claimRelay()) {
+                    dispatch(VLTEvent(event));
+                }
+            },
+            Phase::Capture);
     }
 }
 
 void MainContextMediator::serveOverlays()
 {
-    listen(bus(), VLTEvent::CREATE_APPLICATION_PRELOADER, [this] { host_.initializeApplicationPreloader(); });
+    preloaderCreation_ = bus().on(VLTEvent::CREATE_APPLICATION_PRELOADER, [this] {
+        preloaderCreation_.cancel();
+        host_.initializeApplicationPreloader();
+    });
     listen(bus(), VLTEvent::SHOW_PRELOADER, [this] { host_.showPreloader(true); });
     listen(bus(), NavigationEvent::REQUEST_PAGE_DATA,
            [this](const NavigationEvent& event) { host_.showPreloader(event.hasPreloader); });

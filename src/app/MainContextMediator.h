@@ -18,6 +18,7 @@ private:
 
     MainContext& host_;
     Subscription firstPageRequest_;
+    Subscription preloaderCreation_; ///< until the preloader has its mediator
 };
 
 } // namespace korvessa

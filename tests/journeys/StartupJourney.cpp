@@ -1,5 +1,6 @@
 #include "app/controller/events/AlertEvent.h"
 #include "app/controller/events/SplashScreenEvent.h"
+#include "app/controller/events/VLTEvent.h"
 #include "app/model/ApplicationSettings.h"
 #include "app/model/api/ILandingPageModel.h"
 #include "app/model/schedule/EventScheduleCollection.h"
@@ -63,6 +64,8 @@ TEST(Startup, RunsItsStepsInOrderAndBuildsTheModels)
     EXPECT_FALSE(EventScheduleCollection::api().eventScheduleArray().isEmpty());
     EXPECT_TRUE(Files::exists(Files::storagePath("athleteSync.korvessa")));
     EXPECT_EQ(driver.context().commandMap().detainedCount(), 0U);
+    EXPECT_FALSE(driver.context().bus().hasListener(VLTEvent::CREATE_APPLICATION_PRELOADER))
+        << "the preloader is given its mediator once";
 }
 
 TEST(Startup, OfflineItOffersToTryAgainUntilTheNetworkIsBack)

@@ -7,8 +7,8 @@
 
 namespace korvessa {
 
-/// Relays the page's video and preloader requests. The context also captures the preloader's, which may
-/// thus come twice; showing and hiding the preloader bear that. The page container captures the tracking.
+/// Relays the page's video and preloader requests. The context also captures the preloader's at the stage,
+/// and the first to hear one puts it on the bus. The page container captures the tracking.
 class GalleryPageViewMediator : public PageMediator<GalleryPageView> {
 public:
     using PageMediator::PageMediator;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 namespace korvessa {
 
@@ -55,6 +56,11 @@ public:
     /// Lets no further listener hear the event.
     void stopImmediatePropagation() { stopped_ = stoppedAtOnce_ = true; }
 
+    /// Notes that a copy of the event is being passed on elsewhere, such as to a shared bus. False when one
+    /// has been already: whoever hears the event on its way may then leave it be, so that it is passed on
+    /// once.
+    bool claimRelay() { return !std::exchange(relayed_, true); }
+
     /// Asks the sender not to do what it announced.
     void preventDefault() { defaultPrevented_ = true; }
     bool isDefaultPrevented() const { return defaultPrevented_; }
@@ -78,6 +84,7 @@ private:
     EventPhase phase_ = EventPhase::None;
     bool stopped_ = false;
     bool stoppedAtOnce_ = false;
+    bool relayed_ = false;
     bool defaultPrevented_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
+#include <algorithm>
+
 namespace korvessa {
 
 class EventDispatcher::Listener : public Callback<Event&> {
@@ -9,7 +11,8 @@ public:
     {
     }
 
-    bool hears(const Event& event, Phase phase) const { return phase == phase_ && event.key() == key_; }
+    bool hears(const Event& event, Phase phase) const { return listensFor(event.key(), phase); }
+    bool listensFor(EventKey key, Phase phase) const { return phase == phase_ && key == key_; }
 
 private:
     EventKey key_;
@@ -31,6 +34,14 @@ Subscription EventDispatcher::addListener(EventKey key, Phase phase, std::functi
     auto listener = std::make_shared<Listener>(key, phase, std::move(handler));
     listeners_.push_back(listener);
     return Subscription(std::move(listener));
+}
+
+bool EventDispatcher::hasListener(EventKey key, Phase phase) const
+{
+    return std::ranges::any_of(listeners_, [&](const auto& entry) {
+        const auto listener = entry.lock();
+        return listener && listener->isActive() && listener->listensFor(key, phase);
+    });
 }
 
 bool EventDispatcher::dispatch(Event& event)

@@ -36,6 +36,9 @@ public:
         });
     }
 
+    /// Whether anything listens here for events of this class and type, in this phase.
+    bool hasListener(EventKey key, Phase phase = Phase::Bubble) const;
+
     /// Calls the listeners before it returns. False when one of them prevented the default action.
     bool dispatch(Event& event);
     bool dispatch(Event&& event) { return dispatch(event); }

@@ -34,12 +34,20 @@ protected:
         listen(bus(), type, std::move(handler));
     }
 
-    /// Puts a copy of each such event of the view on the bus. `Phase::Capture` takes the events that the
-    /// view's descendants raise, also those that do not bubble, and not the view's own.
+    /// Puts a copy of each such event of the view on the bus, unless another relay has put one there already.
+    /// `Phase::Capture` takes the events that the view's descendants raise, also those that do not bubble,
+    /// and not the view's own.
     template <class E>
     void relay(EventType<E> type, Phase phase = Phase::Bubble)
     {
-        listen(view_, type, [this](const E& event) { dispatch(E(event)); }, phase);
+        listen(
+            view_, type,
+            [this](E& event) {
+                if (event.claimRelay()) {
+                    dispatch(E(event));
+                }
+            },
+            phase);
     }
 
 private:

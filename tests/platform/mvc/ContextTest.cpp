@@ -69,6 +69,15 @@ TEST(Context, ADetainedCommandLivesUntilItLetsGoAndAOneShotMappingRunsOnce)
     EXPECT_THROW(context.injector().get<Journal>(), std::logic_error);
 }
 
+/// Relays what the table relays.
+class Tray : public Sprite {};
+
+class TrayMediator : public Mediator<Tray> {
+    using Mediator::Mediator;
+
+    void onRegister() override { relay(Order::PLACED, Phase::Capture); }
+};
+
 TEST(Context, AMediatorServesItsViewOnlyWhileThatIsOnTheStage)
 {
     Driver driver;
@@ -77,8 +86,10 @@ TEST(Context, AMediatorServesItsViewOnlyWhileThatIsOnTheStage)
     context.commandMap().map<CookCommand>(Order::PLACED);
     context.mediatorMap().watch(driver.stage());
     context.mediatorMap().map<Table, TableMediator>();
+    context.mediatorMap().map<Tray, TrayMediator>();
     const auto room = std::make_shared<Sprite>();
-    const auto guest = room->add<Table>()->add<Sprite>();
+    // The table and the tray both relay the order, which reaches the bus once.
+    const auto guest = room->add<Table>()->add<Tray>()->add<Sprite>();
 
     guest->dispatch(Order(Order::PLACED, "too early"));
     driver.stage().addChild(room);
