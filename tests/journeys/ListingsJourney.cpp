@@ -1,3 +1,4 @@
+#include "app/controller/events/VLTEvent.h"
 #include "app/model/listings/AthleteFilterModel.h"
 #include "app/model/listings/ListingModels.h"
 #include "app/preloader/PreloaderView.h"
@@ -207,9 +208,14 @@ TEST(Listings, AnAthleteSearchNarrowsTheListing)
     ListingDriver app;
     // This sport sorts ahead of "All Sports", into the row that starts selected.
     LocalData::api().writeNGBs({NGB(QJsonObject{{"id", "aerials"}, {"title", "Aerials"}})});
+    const auto& arrivals = app.record(NavigationEvent::REQUESTED_PAGE_READY);
     app.chooseFromMenu("2012 TEAM ARVANIA");
     const auto& filter = app.get<AthleteFilterModel>();
     const QStringList everybody = app.listed(&ListingItemVO::athleteName);
+    // The page takes the filter out of the data that it is given, and holds it.
+    ASSERT_FALSE(arrivals.empty());
+    EXPECT_NE(arrivals.back().data->at<QList<LightweightAthlete>>(0), nullptr);
+    EXPECT_EQ(arrivals.back().data->at<std::shared_ptr<AthleteFilterModel>>(1), nullptr);
 
     app.go("Find an Athlete");
     EXPECT_THAT(app.markedOptions(), ElementsAre("2012 Solara Qualified Athletes"));
@@ -279,12 +285,6 @@ TEST(Listings, TheAthleteSearchLeadsBackAfterAMenuChoice)
     EXPECT_THAT(app.listed(&ListingItemVO::ngbTitle), testing::AllOf(Contains("Boxing"), Each("Boxing")));
 }
 
-/// How opaque the object shows, with the alpha of everything that holds it.
-double shownAlpha(const DisplayObject& object)
-{
-    return object.alpha() * (object.parent() ? shownAlpha(*object.parent()) : 1);
-}
-
 TEST(Listings, PagingAndSearchButtonsActOnTheReleaseAndShowNoPressedLook)
 {
     struct Case {
@@ -308,15 +308,17 @@ TEST(Listings, PagingAndSearchButtonsActOnTheReleaseAndShowNoPressedLook)
             app.chooseFromMenu(fromMenu);
         }
         const QString state = app.state();
+        const bool turnsPage = QString(control).endsWith("Page");
+        const int litDot = turnsPage ? app.dots().current() : 0;
         const DisplayObject* pressed = app.find(control);
         ASSERT_NE(pressed, nullptr);
-        const QPointF point = app.inView(*pressed).center();
-        app.press(point);
-        app.wait(kPageTurn);
-        EXPECT_EQ(shownAlpha(*pressed), 1);
-        EXPECT_EQ(app.state(), state) << "nothing happens before the release";
-
-        app.release(point);
+        app.hold(*pressed, kPageTurn, [&] {
+            EXPECT_EQ(Driver::shownAlpha(*pressed), 1);
+            EXPECT_EQ(app.state(), state) << "nothing happens before the release";
+            if (turnsPage) {
+                EXPECT_EQ(app.dots().current(), litDot) << "nor does the page turn";
+            }
+        });
         app.settle();
         EXPECT_EQ(app.state(), leadsTo);
         if (page != 0) {
@@ -375,9 +377,18 @@ TEST(Listings, NewsTurnsBySwipeAndASearchStartsAtItsFirstPage)
     EXPECT_EQ(app.dots().total(), 4);
     EXPECT_TRUE(app.shows("Posted on: Thu Jul 26, 2012"));
     EXPECT_TRUE(app.firstTile().data().articleText.contains("to its feet. \"I looked"));
+    EXPECT_TRUE(app.firstTile().data().hasFavoriting);
     const QPoint inPicture = (app.firstTile().stageBounds().topLeft() + QPointF(100, 100)).toPoint();
     EXPECT_NE(app.screenshot().pixelColor(inPicture), Palette::kLightGrey) << "its picture";
 
+    // The page's mediator also relays the preloader requests of the page and its grid; each comes once.
+    const auto& shows = app.record(VLTEvent::SHOW_PRELOADER);
+    const auto& hides = app.record(VLTEvent::HIDE_PRELOADER);
+    auto* news = app.find<MyTeamArvaniaPageView>();
+    ASSERT_NE(news, nullptr);
+    for (const auto type : {VLTEvent::SHOW_PRELOADER, VLTEvent::HIDE_PRELOADER}) {
+        EXPECT_TRUE(news->hasListener(type, Phase::Capture));
+    }
     const PreloaderView& preloader = app.get<PreloaderView>();
     app.swipe(+1);
     EXPECT_FALSE(preloader.stage());
@@ -390,6 +401,8 @@ TEST(Listings, NewsTurnsBySwipeAndASearchStartsAtItsFirstPage)
         EXPECT_EQ(app.restingPage(), page);
         EXPECT_FALSE(preloader.stage());
     }
+    EXPECT_EQ(shows.size(), 2);
+    EXPECT_EQ(hides.size(), 2);
     app.chooseFromMenu("SETTINGS");
     app.chooseFromMenu("LATEST NEWS");
     EXPECT_EQ(app.dots().current(), 3);
@@ -401,6 +414,7 @@ TEST(Listings, NewsTurnsBySwipeAndASearchStartsAtItsFirstPage)
     app.typeIntoBox("books a place");
     app.go("Search");
     EXPECT_TRUE(app.shows("Search Results"));
+    EXPECT_FALSE(app.firstTile().data().hasFavoriting);
     EXPECT_EQ(app.dots().current(), 1);
     EXPECT_EQ(app.listed(&ListingItemVO::articleTitle).filter("books a place").size(), 4);
     app.expectFirstTileOpens(ARTICLE_DETAILS, &ListingItemVO::articleID);

@@ -66,6 +66,8 @@ void RequestPageDataCommand::load()
         facade<ArticleDetailsFacade>().load(subject);
         break;
     default:
+        // A page without remote content is entered here, as the others are when their data has come.
+        model_.setCurrentState(model_.requestedState());
         dispatch(NavigationEvent(NavigationEvent::REQUESTED_PAGE_DATA_READY,
                                  {.state = model_.currentState(),
                                   .transition = model_.requestedTransition(),

@@ -44,6 +44,19 @@ public:
         return found ? *found : T{};
     }
 
+    /// Takes the last item out, and gives it when it is a `T`.
+    template <class T>
+    T takeLast()
+    {
+        if (items_.empty()) {
+            return T{};
+        }
+        const T* found = std::any_cast<T>(&items_.back());
+        T taken = found ? *found : T{};
+        items_.pop_back();
+        return taken;
+    }
+
     template <class T>
     const T* find(PageKey<T> key) const
     {

@@ -117,17 +117,17 @@ double GamesListingPageView::layOutForPhone(double top)
 double GamesListingPageView::layOutForTablet(double headingBottom, double scale, double arrowsLift)
 {
     const Margins margins = ScreenUtils::isPortrait() ? kPortraitMargins : kLandscapeMargins;
-    const double viewHeight = bar().getViewportHeight();
+    const double belowBar = ScreenUtils::applicationHeight() - bar().displayHeight();
     const double top = headingBottom + margins.top * scale;
     const QSizeF canvas(ScreenUtils::applicationWidth() - 2 * margins.side * scale,
-                        viewHeight - top - margins.bottom * scale);
+                        belowBar - top - margins.bottom * scale);
     placeGrid(canvas, top);
 
     if (ScreenUtils::isPortrait()) {
-        return placeArrows(viewHeight - leftArrow_->height() - arrowsLift);
+        return placeArrows(belowBar - leftArrow_->height() - arrowsLift);
     }
     placeArrows(top + (canvas.height() - leftArrow_->height()) / 2 - kCaptionAllowance * scale);
-    return viewHeight - ListingPaginationChiplets::dotSize() - kRoomBelowLandscapeDots * scale;
+    return bar().getViewportHeight() - ListingPaginationChiplets::dotSize() - kRoomBelowLandscapeDots * scale;
 }
 
 /// Returns the y of the arrows' middle.

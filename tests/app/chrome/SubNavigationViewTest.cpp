@@ -40,6 +40,7 @@ TEST(SubNavigationBar, LeavesThePageTheRoomBetweenItsBars)
         ChromeDriver driver(each.device);
         const auto bar = showBar(driver, each.state);
         EXPECT_EQ(bar->getViewportY(), each.top);
+        EXPECT_EQ(bar->displayHeight(), each.top) << "the bar shows as high as its top bar";
         EXPECT_EQ(bar->getViewportHeight(), each.height);
         EXPECT_EQ(driver.texts(), each.texts);
         EXPECT_FALSE(driver.placeOf("SubNavSearch").intersects({0, each.top, 2000, each.height}));

@@ -1,4 +1,5 @@
 #include "app/controller/PageDataReadyCommands.h"
+#include "app/controller/RequestPageDataCommand.h"
 #include "app/controller/bootstraps/BootstrapConfigValues.h"
 #include "app/controller/events/NavigationEvent.h"
 #include "app/model/ApplicationStateModel.h"
@@ -99,6 +100,22 @@ TEST_F(PageDataCommands, EachCommandEntersTheRequestedStateAsItStarts)
     EXPECT_EQ(
         (stateAtTheStart<ArticleDetailsPageDataReadyCommand, ArticleDetailsFacadeEvent>(ARTICLE_DETAILS)),
         ARTICLE_DETAILS);
+}
+
+TEST_F(PageDataCommands, APageWithoutRemoteContentIsEnteredWhenItsDataIsAskedFor)
+{
+    auto& model = context_.injector().get<IApplicationStateModel>();
+    model.setRequestedState(ApplicationStates::SETTINGS);
+    model.setCurrentState(ApplicationStates::SPLASH);
+    model.pushPageRequest({.state = ApplicationStates::SETTINGS, .data = PageData::of()});
+    context_.commandMap().map<RequestPageDataCommand>(NavigationEvent::REQUEST_PAGE_DATA);
+    const auto ready = outcomeOf(context_.bus(), NavigationEvent::REQUESTED_PAGE_DATA_READY, [&] {
+        context_.bus().dispatch(
+            NavigationEvent(NavigationEvent::REQUEST_PAGE_DATA, {.data = PageData::of()}));
+        clock_.advance(1s);
+    });
+    EXPECT_EQ(model.currentState(), ApplicationStates::SETTINGS);
+    EXPECT_EQ(ready.state, ApplicationStates::SETTINGS);
 }
 
 TEST_F(PageDataCommands, TheDetailsPagesWithoutASportGetEmptyTextsForItsKeys)

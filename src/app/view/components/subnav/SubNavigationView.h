@@ -39,6 +39,10 @@ public:
     FavoriteBtn* favBtn() const { return favBtn_.get(); }
     void setFavBtn(std::shared_ptr<FavoriteBtn> button) { favBtn_ = std::move(button); }
 
+    /// The height that the bar shows as, which is its top bar's: a phone's bottom bar, the buttons and an
+    /// open drop-down are not counted. As of the last layout.
+    double displayHeight() const { return topBarHeight_; }
+
     /// The top and the height of the page's content area, as of the last layout.
     double getViewportY() const { return topBarHeight_; }
     double getViewportHeight() const;
