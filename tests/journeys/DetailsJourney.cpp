@@ -258,6 +258,11 @@ TEST(Details, AfterTheWallPostsViewAllTheTweetsStayTwentyDpBelowThem)
     driver.settle();
     ASSERT_TRUE(posts->viewingAll());
     EXPECT_EQ(tweets->y(), posts->bottom() + dp(20));
+    driver.scrollUntil([&] {
+        const QRectF shown = Driver::inView(*tweets);
+        return !shown.isEmpty() && shown.top() < driver.stage().stageHeight() * 0.6;
+    });
+    driver.saveScreenshot("sport-wall-posts-expanded");
 }
 
 struct Network {
