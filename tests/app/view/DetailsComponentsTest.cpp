@@ -13,6 +13,7 @@
 #include "app/view/components/details/SportsDetailContainer.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/qualifiers/QualifiersComponent.h"
+#include "app/view/components/qualifiers/QualifiersHolder.h"
 #include "app/view/components/twitter/LatestAthleteTweetComponent.h"
 #include "content/vo/Athlete.h"
 #include "content/vo/LightweightAthlete.h"
@@ -136,6 +137,15 @@ TEST(QualifiersCarousel, PagesByArrowsAndSwipesWithinTheList)
     driver.tap("left");
     EXPECT_EQ(afterSlide(), "ABCDEFG>");
     EXPECT_THAT(driver.heard, IsEmpty());
+}
+
+TEST(QualifiersCarousel, TheRowsAndDirectionsAreKnownByTheirTexts)
+{
+    using Holder = QualifiersHolder;
+    EXPECT_EQ(nameOf(Holder::Row::Current), "current");
+    EXPECT_EQ(nameOf(Holder::Row::Last), "last");
+    EXPECT_EQ(nameOf(Holder::Direction::Left), "left");
+    EXPECT_EQ(nameOf(Holder::Direction::Right), "right");
 }
 
 TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHasAtOnce)

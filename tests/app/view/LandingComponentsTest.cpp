@@ -289,6 +289,15 @@ TEST(LandingLayout, ALongDenseTabletIsSmallAndEveryStateHasALayout)
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::PortraitTablet), PortraitTabletSmall);
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapeTablet), LandscapeTablet);
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapePhone), PortraitPhone);
+
+    const std::pair<LandingPageCoordsVO::LayoutKey, const char*> texts[] = {
+        {LandscapeTablet, "landscapeTablet"},
+        {PortraitTablet, "portraitTablet"},
+        {PortraitTabletSmall, "portraitTabletSmall"},
+        {PortraitPhone, "portraitPhone"}};
+    for (const auto& [key, text] : texts) {
+        EXPECT_EQ(nameOf(key), text);
+    }
 }
 
 TEST(LandingTitle, IsOneSizeOnEveryTabletAndFollowsThePhonesDensity)
