@@ -562,6 +562,25 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     EXPECT_EQ(cellOf("First"), QPointF(0, 3));
 }
 
+TEST(RelatedPanel, ALongTitleKeepsWhatStandsBeforeTheCutPointAsItIs)
+{
+    // Where the cut point lies on a word's first letter, the blank before it stays: "a a ...".
+    const QString title = QString("a ").repeated(80).trimmed();
+    QStringList shown;
+    for (int width = 200; width < 220; ++width) {
+        BodyDriver driver;
+        auto& tile = driver.showOnly<DetailsPageSubContentComponent>(
+            1.0, 1.0, DetailsPageSubContentVO(title, {}, {}, "Text"));
+        tile.updateUI(width, 114);
+        const QString text = driver.find(title.left(3))->plainText();
+        ASSERT_TRUE(text.endsWith("...")) << text.toStdString();
+        EXPECT_TRUE(title.startsWith(text.chopped(3))) << text.toStdString();
+        shown.append(text);
+    }
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const QString& text) { return text.endsWith(" ..."); }));
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const QString& text) { return text.endsWith("a..."); }));
+}
+
 TEST(RelatedPanel, ADescriptionsBoxIsTheRoomLeftRoundedUpToWholeSteps)
 {
     struct Case {
