@@ -207,6 +207,10 @@ TEST_F(LocalDataTest, MediaAreSplitByTheirVideoAddress)
 
     EXPECT_THAT(LocalData::getImages(articles, athletes), testing::ElementsAre(id("photo"), id("portrait")));
     EXPECT_THAT(LocalData::getVideos(articles, athletes), testing::ElementsAre(id("film")));
+    // Either list may be left out.
+    EXPECT_THAT(LocalData::getImages({}, athletes), testing::ElementsAre(id("portrait")));
+    EXPECT_TRUE(LocalData::getImages().isEmpty());
+    EXPECT_TRUE(LocalData::getVideos().isEmpty());
 }
 
 TEST_F(LocalDataTest, TheSyncRecordHoldsTodayInTheYearOfTheGames)

@@ -35,9 +35,9 @@ public:
 
     const QString& getName() const { return name_; }
 
-    /// The live list, which a caller may sort or empty in place.
-    QList<Item>& items() { return items_; }
-    const QList<Item>& items() const { return items_; }
+    /// The items as they are now. The copy shares them until either side changes, so a list taken before
+    /// `clear` or any other change keeps what it held.
+    QList<Item> items() const { return items_; }
 
     /// Appends the item. Returns whether it was added: always, unless it is none (a null pointer too).
     bool addItem(Item item)
@@ -89,7 +89,7 @@ public:
         return true;
     }
 
-    /// Starts a new, empty list. A list copied from `items` before keeps its items.
+    /// Starts a new, empty list. A list taken from `items` before keeps its items.
     void clear() { items_ = QList<Item>(); }
 
 private:

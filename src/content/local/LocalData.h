@@ -53,9 +53,11 @@ public:
     std::optional<Athlete> getFeaturedAthlete() const;
 
     /// The photos among the records' media, the articles' before the athletes'.
-    static QList<GalleryMedia> getImages(const QList<Article>& articles, const QList<Athlete>& athletes = {});
+    static QList<GalleryMedia> getImages(const QList<Article>& articles = {},
+                                         const QList<Athlete>& athletes = {});
     /// The videos among them, in the same order.
-    static QList<GalleryMedia> getVideos(const QList<Article>& articles, const QList<Athlete>& athletes = {});
+    static QList<GalleryMedia> getVideos(const QList<Article>& articles = {},
+                                         const QList<Athlete>& athletes = {});
 
     QStringList getTags() const;
     bool isFavorite(const QString& guid) const;

@@ -40,7 +40,7 @@ TEST(Collection, ClearingLeavesAListTakenEarlierAsItWas)
     Collection<std::shared_ptr<QualifierVO>> page("qualifierspage");
     page.addItem(mira);
     page.addItem(ada);
-    const QList<std::shared_ptr<QualifierVO>> shown = page.items();
+    const auto& shown = page.items();
 
     page.clear();
     page.addItem(tove);

@@ -229,7 +229,8 @@ TEST(Chatter, NewItemsGiveAListNewRowsOfTheirKind)
     list->resizeTo(400);
     ASSERT_EQ(driver.rows().size(), 2);
 
-    list->setData(Collection<SocialItem>({kPosts.items().begin(), kPosts.items().end()}));
+    const auto posts = kPosts.items();
+    list->setData(Collection<SocialItem>({posts.begin(), posts.end()}));
     const auto rows = driver.rows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows.back()->state(), ApplicationStates::FACEBOOK_DETAILS);

@@ -13,6 +13,7 @@
 #include "app/view/components/details/SportsDetailContainer.h"
 #include "app/view/components/qualifiers/QualifierItem.h"
 #include "app/view/components/qualifiers/QualifiersComponent.h"
+#include "app/view/components/qualifiers/QualifiersHolder.h"
 #include "app/view/components/twitter/LatestAthleteTweetComponent.h"
 #include "content/vo/Athlete.h"
 #include "content/vo/LightweightAthlete.h"
@@ -137,6 +138,15 @@ TEST(QualifiersCarousel, PagesByArrowsAndSwipesWithinTheList)
     driver.tap("left");
     EXPECT_EQ(afterSlide(), "ABCDEFG>");
     EXPECT_THAT(driver.heard, IsEmpty());
+}
+
+TEST(QualifiersCarousel, TheRowsAndDirectionsAreKnownByTheirTexts)
+{
+    using Holder = QualifiersHolder;
+    EXPECT_EQ(nameOf(Holder::Row::Current), "current");
+    EXPECT_EQ(nameOf(Holder::Row::Last), "last");
+    EXPECT_EQ(nameOf(Holder::Direction::Left), "left");
+    EXPECT_EQ(nameOf(Holder::Direction::Right), "right");
 }
 
 TEST(QualifiersCarousel, EveryPageLoadsItsThumbsAgainOneAtATimeAndShowsThoseItHasAtOnce)
@@ -622,6 +632,25 @@ TEST(RelatedPanel, FillsItsPlacesInOrderAndEachTileActsAsItShould)
     panel.setCanvas(256, 684);
     EXPECT_EQ(cellOf("Official Site"), QPointF(0, 0));
     EXPECT_EQ(cellOf("First"), QPointF(0, 3));
+}
+
+TEST(RelatedPanel, ALongTitleKeepsWhatStandsBeforeTheCutPointAsItIs)
+{
+    // Where the cut point lies on a word's first letter, the blank before it stays: "a a ...".
+    const QString title = QString("a ").repeated(80).trimmed();
+    QStringList shown;
+    for (int width = 200; width < 220; ++width) {
+        BodyDriver driver;
+        auto& tile = driver.showOnly<DetailsPageSubContentComponent>(
+            1.0, 1.0, DetailsPageSubContentVO(title, {}, {}, "Text"));
+        tile.updateUI(width, 114);
+        const QString text = driver.find(title.left(3))->plainText();
+        ASSERT_TRUE(text.endsWith("...")) << text.toStdString();
+        EXPECT_TRUE(title.startsWith(text.chopped(3))) << text.toStdString();
+        shown.append(text);
+    }
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const QString& text) { return text.endsWith(" ..."); }));
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const QString& text) { return text.endsWith("a..."); }));
 }
 
 TEST(RelatedPanel, ADescriptionsBoxIsTheRoomLeftRoundedUpToWholeSteps)

@@ -10,6 +10,7 @@
 #include "app/view/components/twitter/TweetTextField.h"
 #include "content/vo/Article.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
 
 namespace korvessa {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using testing::ElementsAre;
 
 const QString kLongText = QString("Wonderful swimming from the whole team today ").repeated(8);
+constexpr double kTileShadowRoom = 5; ///< dp that a drawn tile keeps on every side of its art
 
 struct Day {
     bool hasAthleteTweet = true;
@@ -25,8 +27,9 @@ struct Day {
     QString text = "Short";
 };
 
-/// Lays out a day with five articles and photos, none of whose pictures load.
-std::shared_ptr<LandingPageContentContainer> showDay(ChromeDriver& driver, const Day& day)
+/// Lays out a day with five articles and photos, none of whose pictures load; with `settle`, once their
+/// loads have failed and the tiles have been drawn.
+std::shared_ptr<LandingPageContentContainer> showDay(ChromeDriver& driver, const Day& day, bool settle = true)
 {
     const auto tweets = [&day](bool isThere) {
         return QList<TweetVO>(isThere ? 1 : 0, TweetVO(day.text, day.text, "59 minutes ago"));
@@ -42,7 +45,9 @@ std::shared_ptr<LandingPageContentContainer> showDay(ChromeDriver& driver, const
     content->setData(*PageData::of(QString("1"), QString("Judo"), QString()));
     content->setRemoteData(*remote);
     content->setCanvasWidth(ScreenUtils::applicationWidth(), ScreenUtils::currentDeviceState());
-    driver.wait(1s);
+    if (settle) {
+        driver.wait(1s);
+    }
     return content;
 }
 
@@ -80,10 +85,10 @@ TEST(LandingLayout, FillsTheSlotsAndStacksWhatIsLeftOver)
          {{0.32 * 1024, 546},
           {0.63 * 1024, 794},
           {0.35 * 1024, 951},
-          {591.75, 1186},
-          {197.25, 1421},
-          {591.75, 1656}},
-         1991},
+          {584.25, 1196},
+          {194.75, 1441},
+          {584.25, 1686}},
+         2026},
         {"tablet",
          false,
          false,
@@ -91,24 +96,24 @@ TEST(LandingLayout, FillsTheSlotsAndStacksWhatIsLeftOver)
           {0.17 * 768, 546},
           {0.42 * 768, 757},
           {0.51 * 768, 1052},
-          {133.25, 1287},
-          {399.75, 1522}},
-         1857},
+          {130.75, 1297},
+          {392.25, 1542}},
+         1882},
         {"small-tablet",
          false,
          true,
          {{0.038 * 600, 757},
           {0.44 * 600, 963},
           {0.31 * 600, 1511},
-          {91.25, 1746},
-          {273.75, 1981},
-          {91.25, 2216}},
-         2551},
+          {88.75, 1756},
+          {266.25, 2001},
+          {88.75, 2246}},
+         2586},
         {"phone-hd",
          false,
          true,
-         {{50, 2440}, {175, 3100}, {125, 3610}, {125, 4120}, {125, 4630}, {125, 5140}},
-         5910},
+         {{46, 2440}, {161, 3100}, {115, 3630}, {115, 4160}, {115, 4690}, {115, 5220}},
+         6000},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.device);
@@ -117,6 +122,94 @@ TEST(LandingLayout, FillsTheSlotsAndStacksWhatIsLeftOver)
         const auto content = showDay(driver, {.hasVideo = expected.hasVideo});
         EXPECT_EQ(circles(driver), expected.circles);
         EXPECT_EQ(content->bounds().bottom(), expected.height);
+    }
+}
+
+TEST(LandingTile, IsOnePictureOfItsArtAndShadowWithRoomForTheShadowOnEverySide)
+{
+    // The art is 130 (sport), 235 (circle) and 304 x 220 (video) dp; the layout places the picture's size.
+    const struct {
+        const char* device;
+        const char* tile;
+        QSizeF art; // dp
+        QPointF place;
+    } cases[] = {
+        {"phone", "sport", {130, 130}, {256.5, 381}},
+        {"phone-hd", "article", {235, 235}, {46, 2440}},
+        {"ios-phone", "video", {304, 220}, {6, 1340}},
+        {"tablet", "sport", {130, 130}, {0.77 * 768, 338}},
+    };
+    for (const auto& [device, kind, art, place] : cases) {
+        SCOPED_TRACE(testing::Message() << device << " " << kind);
+        const SingletonScope singletons;
+        ChromeDriver driver(device);
+        showDay(driver, {});
+        const std::map<QString, const Sprite*> tiles{
+            {"sport", driver.find<LandingPageSportFeatureComponent>()},
+            {"article", driver.findAll<LandingPageCircleFeatureComponent>().back()},
+            {"video", driver.find<LandingPageVideoFeatureComponent>()}};
+        const Sprite& tile = *tiles.at(kind);
+        const double room = kTileShadowRoom * ScreenUtils::dpiScale();
+        const QSizeF drawn = art * ScreenUtils::dpiScale() + QSizeF(2 * room, 2 * room);
+        EXPECT_EQ(tile.position(), place);
+        EXPECT_EQ(QSizeF(tile.width(), tile.height()), drawn);
+
+        ASSERT_EQ(tile.numChildren(), 1);
+        const auto* picture = dynamic_cast<const Bitmap*>(tile.children().at(0).get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->position(), QPointF(-room, -room));
+        EXPECT_EQ(QSizeF(picture->image().size()), drawn);
+        // The shadow shows in the room below the art, and reaches no corner.
+        EXPECT_GT(picture->image()
+                      .pixelColor(picture->image().width() / 2, qRound(drawn.height() - room + 1))
+                      .alpha(),
+                  0);
+        EXPECT_EQ(picture->image().pixelColor(0, 0).alpha(), 0);
+    }
+}
+
+TEST(LandingTile, OnlyTheCircleCutsItsCaptionAndTheVideoShowsItsTitleAsItIs)
+{
+    ChromeDriver driver("phone");
+    const auto circle = driver.root->add<LandingPageCircleFeatureComponent>("", kLongText);
+    const auto video = driver.root->add<LandingPageVideoFeatureComponent>("", kLongText, "");
+    const auto caption = [](const Sprite& tile) { return tile.children().back()->plainText(); };
+    EXPECT_TRUE(caption(*circle).endsWith("...")) << caption(*circle).toStdString();
+    EXPECT_EQ(caption(*video).simplified(), kLongText.simplified());
+    // The title's box shows two lines, within the tile.
+    EXPECT_LE(video->children().back()->bottom(), 220 * ScreenUtils::dpiScale());
+
+    driver.wait(1s);
+    EXPECT_TRUE(circle->plainText().endsWith("..."));
+    EXPECT_EQ(video->plainText().simplified(), kLongText.simplified());
+}
+
+TEST(LandingLayout, ThePictureShownDuringAScrollKeepsAllThatTheElementsShowOnTheScreen)
+{
+    // Only shadows reach beyond the elements' bounds.
+    const std::pair<const char*, bool> screens[] = {
+        {"phone", false}, {"small-tablet", false}, {"tablet", true}};
+    for (const auto& [device, landscape] : screens) {
+        for (const bool isFull : {true, false}) {
+            SCOPED_TRACE(testing::Message() << device << ", landscape " << landscape << ", full " << isFull);
+            const SingletonScope singletons;
+            ChromeDriver driver(device, landscape);
+            const auto content = showDay(driver, {.hasAthleteTweet = isFull, .hasVideo = isFull});
+            const DisplayObjectPtr elements = content->children().at(0);
+            content->drawContentCopy();
+            content->swapContent();
+            const QImage copy = dynamic_cast<const Bitmap&>(*content->children().at(0)).image();
+            constexpr double kBelow = 50;
+            const QImage live =
+                drawToBitmap(*elements, QSizeF(ScreenUtils::applicationWidth(), copy.height() + kBelow));
+            int lost = 0;
+            for (int y = 0; y < live.height(); ++y) {
+                for (int x = 0; x < live.width(); ++x) {
+                    lost += (x >= copy.width() || y >= copy.height()) && qAlpha(live.pixel(x, y)) > 0;
+                }
+            }
+            EXPECT_EQ(lost, 0);
+        }
     }
 }
 
@@ -196,6 +289,15 @@ TEST(LandingLayout, ALongDenseTabletIsSmallAndEveryStateHasALayout)
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::PortraitTablet), PortraitTabletSmall);
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapeTablet), LandscapeTablet);
     EXPECT_EQ(LandingPageCoordsVO::layoutKey(DeviceState::LandscapePhone), PortraitPhone);
+
+    const std::pair<LandingPageCoordsVO::LayoutKey, const char*> texts[] = {
+        {LandscapeTablet, "landscapeTablet"},
+        {PortraitTablet, "portraitTablet"},
+        {PortraitTabletSmall, "portraitTabletSmall"},
+        {PortraitPhone, "portraitPhone"}};
+    for (const auto& [key, text] : texts) {
+        EXPECT_EQ(nameOf(key), text);
+    }
 }
 
 TEST(LandingTitle, IsOneSizeOnEveryTabletAndFollowsThePhonesDensity)
@@ -235,12 +337,14 @@ TEST(LandingLayout, OnEveryScreenNoTextIsCutOffOrHiddenByATile)
             SCOPED_TRACE(testing::Message() << device << ", landscape " << landscape << ", full " << isFull);
             const SingletonScope singletons;
             ChromeDriver driver(device, landscape);
+            // The tiles' captions are looked at before the tiles are drawn into their pictures.
             const auto content =
-                showDay(driver, {.hasAthleteTweet = isFull, .hasVideo = isFull, .text = kLongText});
+                showDay(driver, {.hasAthleteTweet = isFull, .hasVideo = isFull, .text = kLongText}, false);
             // Without the athlete card, a phone's hashtag card takes its place, and is cut off at the left.
+            // Only the room that a tile keeps for its shadow may pass an edge.
             const QRectF shown = content->children().at(0)->stageBounds();
             if (isFull || ScreenUtils::isTablet()) {
-                EXPECT_GE(shown.left(), 0);
+                EXPECT_GE(shown.left(), -kTileShadowRoom * ScreenUtils::dpiScale());
                 EXPECT_LE(shown.right(), driver.stage().stageWidth());
             }
 

@@ -33,6 +33,21 @@ LandingPageCoordsVO::LandingPageCoordsVO()
     // clang-format on
 }
 
+QString nameOf(LandingPageCoordsVO::LayoutKey key)
+{
+    switch (key) {
+    case LandingPageCoordsVO::LayoutKey::LandscapeTablet:
+        return "landscapeTablet";
+    case LandingPageCoordsVO::LayoutKey::PortraitTablet:
+        return "portraitTablet";
+    case LandingPageCoordsVO::LayoutKey::PortraitTabletSmall:
+        return "portraitTabletSmall";
+    case LandingPageCoordsVO::LayoutKey::PortraitPhone:
+        return "portraitPhone";
+    }
+    return {};
+}
+
 LandingPageCoordsVO::LayoutKey LandingPageCoordsVO::layoutKey(DeviceState state)
 {
     if (state == DeviceState::PortraitTablet) {

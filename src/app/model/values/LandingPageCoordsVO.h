@@ -35,4 +35,7 @@ private:
     CoordsArray coordsArray_;
 };
 
+/// The key's text: "landscapeTablet", "portraitTablet", "portraitTabletSmall" or "portraitPhone".
+QString nameOf(LandingPageCoordsVO::LayoutKey key);
+
 } // namespace korvessa

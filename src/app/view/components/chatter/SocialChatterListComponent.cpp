@@ -17,8 +17,8 @@ constexpr double kRightMargin = 12;
 template <class Item>
 Collection<SocialItem> itemsOf(const Collection<Item>& collection)
 {
-    return Collection<SocialItem>(QList<SocialItem>(collection.items().begin(), collection.items().end()),
-                                  collection.getName());
+    const QList<Item> items = collection.items();
+    return Collection<SocialItem>(QList<SocialItem>(items.begin(), items.end()), collection.getName());
 }
 
 bool isPost(const SocialItem& item)
@@ -103,8 +103,9 @@ double SocialChatterListComponent::rowsHeight() const
 
 void SocialChatterListComponent::buildRows(qsizetype count)
 {
-    while (std::ssize(rows_) < std::min(count, data_.items().size())) {
-        const SocialItem& item = data_.items()[std::ssize(rows_)];
+    const QList<SocialItem> items = data_.items();
+    while (std::ssize(rows_) < std::min(count, items.size())) {
+        const SocialItem& item = items[std::ssize(rows_)];
         SocialChatterListItem& row = *rows_.emplace_back(add<SocialChatterListItem>(item));
         row.setState(isPost(item) ? ApplicationStates::FACEBOOK_DETAILS : ApplicationStates::TWITTER_DETAILS);
         armRow(row);

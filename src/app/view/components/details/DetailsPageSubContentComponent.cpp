@@ -246,7 +246,7 @@ void DetailsPageSubContentComponent::cutTitle()
         return;
     }
     if (const auto cut = title_->charIndexAtPoint({canvas_.width() - dp(kTitleCutMargin), kFirstLineY})) {
-        const QString kept = StringUtils::head(title_->plainText(), *cut).trimmed();
+        const QString kept = StringUtils::head(title_->plainText(), *cut);
         VLTTextField::setText(*title_, styleOf("Title").text(kept + "..."));
     }
 }

@@ -36,11 +36,11 @@ constexpr double kIconShareOfWidth = 0.88;
 constexpr QColor kIconColor = rgb(0xD4DAE0);
 
 template <class Item>
-Collection<Item> joined(const QList<QList<Item>>& lists, const QString& name)
+QList<Item> joined(const QList<QList<Item>>& lists)
 {
-    Collection<Item> all(name);
+    QList<Item> all;
     for (const QList<Item>& list : lists) {
-        all.items() += list;
+        all += list;
     }
     return all;
 }
@@ -123,10 +123,11 @@ void SportsDetailContainer::setRemoteData(const QList<QList<TweetVO>>& tweets,
         }
     }
 
-    Collection<TweetVO> allTweets = joined(tweets, "Tweets");
-    std::ranges::stable_sort(allTweets.items(), std::greater(), &TweetVO::createdTime);
+    QList<TweetVO> allTweets = joined(tweets);
+    std::ranges::stable_sort(allTweets, std::greater(), &TweetVO::createdTime);
     chatterComponent_ =
-        add<DetailsPageChatterComponent>(joined(facebook, "Wall Posts"), allTweets, isLoggedIntoFacebook());
+        add<DetailsPageChatterComponent>(Collection(joined(facebook), "Wall Posts"),
+                                         Collection(std::move(allTweets), "Tweets"), isLoggedIntoFacebook());
 }
 
 void SportsDetailContainer::destroy()

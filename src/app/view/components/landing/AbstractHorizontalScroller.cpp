@@ -10,12 +10,18 @@ AbstractHorizontalScroller::AbstractHorizontalScroller(std::optional<Collection<
 {
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { hideList(); });
     if (data_) {
-        list_->setItems({data_->items().begin(), data_->items().end()});
+        showItems();
     }
     applyListSettings(width, height, columnWidth);
     if (show) {
         showList();
     }
+}
+
+void AbstractHorizontalScroller::showItems()
+{
+    const QList<DayDateVO> days = data_->items();
+    list_->setItems({days.begin(), days.end()});
 }
 
 void AbstractHorizontalScroller::activateListData(const Collection<DayDateVO>& data, int width, int height,
@@ -24,7 +30,7 @@ void AbstractHorizontalScroller::activateListData(const Collection<DayDateVO>& d
     if (!data_) {
         data_ = data;
     }
-    list_->setItems({data_->items().begin(), data_->items().end()});
+    showItems();
     applyListSettings(width, height, columnWidth);
 }
 

@@ -46,6 +46,8 @@ protected:
     void hideList();
 
 private:
+    /// Gives the list the items of the held collection, in order.
+    void showItems();
     void applyListSettings(int width, int height, int columnWidth);
 
     std::optional<Collection<DayDateVO>> data_;

@@ -20,8 +20,9 @@ constexpr double kPhoneGap = 20;
 constexpr double kPhoneBottomPad = 150;
 constexpr double kTabletBottomPad = 100;
 constexpr double kCardMargin = 4; ///< between a shrunk athlete card and the sides of the screen
-/// What the tiles' shadows reach beyond their bounds, which the picture of them keeps.
-constexpr double kTileShadowMargin = 5;
+/// What the shadows of the tweet cards and the donate tile reach beyond their bounds, which the picture of
+/// the elements keeps. The other tiles keep their shadows within their pictures.
+constexpr double kShadowOverhang = 5;
 
 // Beyond the table a tablet's elements zigzag down: at these shares of the width that each leaves.
 constexpr double kNearShare = 0.25;
@@ -130,7 +131,7 @@ void LandingPageContentContainer::setCanvasWidth(double width, DeviceState devic
     clearGraphics();
     fillRect({0, 0, std::max(content.right(), 0.0), content.bottom() + pad}, Qt::transparent);
 
-    copyWidth_ = std::min(sWrapper_->width() + sPageTitleContainer_->x() + dp(kTileShadowMargin),
+    copyWidth_ = std::min(sWrapper_->width() + sPageTitleContainer_->x() + dp(kShadowOverhang),
                           static_cast<double>(ScreenUtils::applicationWidth()));
     isEven_ = false;
     if (showsCopy()) {
@@ -181,7 +182,7 @@ void LandingPageContentContainer::fitAthleteCard(DisplayObject& card)
 
 void LandingPageContentContainer::drawContentCopy()
 {
-    const double height = sWrapper_->height() + sPageTitleContainer_->y() + dp(kTileShadowMargin);
+    const double height = sWrapper_->height() + sPageTitleContainer_->y() + dp(kShadowOverhang);
     bmCopy_->setImage(drawToBitmap(*sWrapper_, {copyWidth_, height}));
 }
 

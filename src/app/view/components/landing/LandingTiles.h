@@ -5,21 +5,28 @@
 #include "platform/display/Sprite.h"
 
 #include <any>
+#include <functional>
 
 namespace korvessa {
 
 /// The shadow that lifts tiles and cards off the day's picture.
 DropShadow landingTileShadow(double alpha = 0.95);
 
-/// A tile of the landing page. It is sized for the screen's density and kept as a bitmap, dims while it is
-/// pressed, and gives the press up only when the finger moves up or down: a press slid off sideways and back
-/// still acts, and one released elsewhere leaves the tile dimmed until such a move or its next release.
+/// A tile of the landing page. It is sized for the screen's density and kept as a bitmap; the sport, circle
+/// and video tiles are drawn once, with their shadow, into one picture that keeps room for the shadow on
+/// every side and lies that much above and left of the tile's origin, so that they are that much wider and
+/// taller than their art. A tile dims while it is pressed, and gives the press up only when the finger moves
+/// up or down: a press slid off sideways and back still acts, and one released elsewhere leaves the tile
+/// dimmed until such a move or its next release.
 ///
 /// Leaving the stage disarms the tile, and it takes no press until `addListeners` arms it again.
 class LandingTile : public Sprite {
 public:
     /// Arms the press handling; a tile armed already stays armed once.
     void addListeners();
+
+    /// The texts drawn into the tile's picture, a line each.
+    QString plainText() const override { return drawnText_; }
 
 protected:
     /// The tile is armed from the start.
@@ -31,14 +38,24 @@ protected:
     /// Raises a bubbling request for a page.
     void requestPage(ApplicationStates state, PageDataPtr data);
 
-    /// Lets only the disc inside the tile's bounds take touches. Call it when the tile is complete.
-    void takeTouchesOnDisc();
+    enum class Touches { OnDisc, OnArt };
+    /// Lets only the art, or the disc inside it, take touches. Call it when the art is complete.
+    void takeTouches(Touches area);
+    /// The same, and from now on the tile is as large as its art with room for its shadow on every side,
+    /// where its picture will lie, so that it takes its place at the size it will show.
+    void frameArt(Touches area);
+    /// Draws the art with `shadow` into one picture of the frame, named `name`, which takes its place for
+    /// good.
+    void drawArt(const QString& name, const DropShadow& shadow);
 
-    /// Loads a picture that covers `mask` from its top middle, and shows it there beneath the other children.
-    void loadPicture(const QString& address, const DisplayObjectPtr& mask);
+    /// Loads a picture that covers `mask` from its top middle, and shows it there beneath the other children:
+    /// `placeholder` until it has come, and still when it fails. `then` follows the answer either way.
+    void loadPicture(const QString& address, const DisplayObjectPtr& mask, const QImage& placeholder,
+                     std::function<void()> then);
 
 private:
     Subscription armed_;
+    QString drawnText_;
 };
 
 /// The icon of the day's sport, which opens that sport's page. It is blank until it has its `guid`.
@@ -86,7 +103,8 @@ private:
     std::any data_;
 };
 
-/// The still and the title of a video, which it asks to have played. A subtitle shows in capitals.
+/// The still and the title of a video, which it asks to have played. The title shows as it is, on the lines
+/// that its place holds; a subtitle shows in capitals.
 class LandingPageVideoFeatureComponent : public LandingTile {
 public:
     LandingPageVideoFeatureComponent(const QString& imageUrl, const QString& title, const QString& subtitle);

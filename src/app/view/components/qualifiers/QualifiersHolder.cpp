@@ -17,6 +17,16 @@ constexpr Duration kSlideTime = 500ms;
 
 } // namespace
 
+QString nameOf(QualifiersHolder::Row row)
+{
+    return row == QualifiersHolder::Row::Current ? "current" : "last";
+}
+
+QString nameOf(QualifiersHolder::Direction direction)
+{
+    return direction == QualifiersHolder::Direction::Left ? "left" : "right";
+}
+
 QualifiersHolder::QualifiersHolder()
 {
     listen(*this, DisplayEvent::REMOVED_FROM_STAGE, [this] { removedFromStage(); });

@@ -69,4 +69,9 @@ private:
     Subscriptions sliding_;
 };
 
+/// "current" or "last".
+QString nameOf(QualifiersHolder::Row row);
+/// "left" or "right".
+QString nameOf(QualifiersHolder::Direction direction);
+
 } // namespace korvessa
