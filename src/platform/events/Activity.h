@@ -23,10 +23,11 @@ public:
     /// What each activity under way is for, oldest first.
     static QStringList underWay() { return {underWay_.begin(), underWay_.end()}; }
 
-    /// An address as an activity names it: without the user and the query, which may hold a secret.
+    /// An address as an activity names it: without the user, the query and the fragment, any of which may
+    /// hold a secret, as a sign-in's redirect holds its token in the fragment.
     static QString nameOf(const QUrl& address)
     {
-        return address.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        return address.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     }
 
 private:

@@ -91,7 +91,7 @@ private:
     void fail(QNetworkReply::NetworkError error)
     {
         if (reply_) {
-            qCInfo(httpLog) << error << reply_->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+            qCInfo(httpLog) << error << Activity::nameOf(reply_->url());
         }
         complete(std::nullopt);
     }
