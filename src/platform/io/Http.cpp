@@ -62,6 +62,7 @@ public:
 private:
     void noteProgress()
     {
+        markProgress();
         await(
             Clock::after(Settings::current().network.timeout, [this] { fail(QNetworkReply::TimeoutError); }));
     }
