@@ -16,6 +16,11 @@ namespace korvessa::demo {
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
+/// How long a connection may stay silent before the server gives up on it. The library's own limit of five
+/// seconds drops, without a word, a connection whose request has not arrived by then; under load a client
+/// has taken nearly that long between opening a connection and sending on it, and a request sent after the
+/// drop is never answered.
+constexpr std::chrono::seconds kLongestSilence{60};
 
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
@@ -129,6 +134,8 @@ public:
     {
         new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
         set_tcp_nodelay(true);
+        set_read_timeout(kLongestSilence);
+        set_write_timeout(kLongestSilence);
         // The library's own options would let two servers share a port.
         set_socket_options([](int socket) {
             const int on = 1;

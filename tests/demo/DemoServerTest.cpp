@@ -6,10 +6,15 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <future>
 #include <thread>
 
@@ -186,6 +191,36 @@ TEST_F(DemoServerTest, StallsHoldUpNeitherOtherRequestsNorShutdown)
     awaitStalled(1);
     server.reset();
     EXPECT_FALSE(cut.get());
+}
+
+TEST_F(DemoServerTest, AnswersRequestsThatArriveLongAfterTheirConnectionsOpened)
+{
+    // Under load a client has taken seconds between opening a connection and sending its request on it.
+    constexpr int kLateClients = 4;
+    static constexpr auto kLateness = std::chrono::seconds(6);
+    const auto lateRequest = [port = QUrl(origin).port()] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<uint16_t>(port)),
+                                  .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)},
+                                  .sin_zero = {}};
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        std::this_thread::sleep_for(kLateness);
+        const std::string request = "GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        const timeval patience{.tv_sec = 10, .tv_usec = 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::array<char, 12> head{};
+        const ssize_t received = ::recv(socket, head.data(), head.size(), MSG_WAITALL);
+        ::close(socket);
+        return std::string(head.data(), static_cast<size_t>(std::max<ssize_t>(received, 0)));
+    };
+    std::vector<std::future<std::string>> heads;
+    std::generate_n(std::back_inserter(heads), kLateClients,
+                    [&] { return std::async(std::launch::async, lateRequest); });
+    for (std::future<std::string>& head : heads) {
+        EXPECT_EQ(head.get(), "HTTP/1.1 200");
+    }
 }
 
 } // namespace

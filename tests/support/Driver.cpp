@@ -3,11 +3,14 @@
 #include "platform/events/Activity.h"
 #include "platform/io/Settings.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <iostream>
 
 namespace korvessa {
 namespace {
@@ -19,10 +22,23 @@ constexpr int kMostGrabs = 5;        // a page may be animated
 /// taken over a minute to load. Waiting longer costs nothing while work ends, and only delays the report of
 /// work that never does.
 constexpr Duration kLongestRealWork = 300s;
-/// How long real work may go without an answer before the app's own time moves on. The manual clock stands
-/// still while the driver waits for real work, so the app's network limit, which ends a request that gets no
-/// answer, would never come; a running app's clock would have passed it long since.
-constexpr Duration kRealWorkBeforeTheAppGivesUp = 120s;
+/// How many network limits real work may go unfinished before the app's own time may move on: two minutes
+/// with the usual limit. The manual clock stands still while the driver waits for real work, so the app's
+/// network limit, which ends a request that gets no answer, would never come; a running app's clock would
+/// have passed it long since.
+constexpr int kNetworkLimitsBeforeTheAppGivesUp = 6;
+
+/// The activities in `before` that are not in `after`, each as often as it is missing.
+QStringList missing(const QStringList& before, QStringList after)
+{
+    QStringList gone;
+    for (const QString& name : before) {
+        if (!after.removeOne(name)) {
+            gone.append(name);
+        }
+    }
+    return gone;
+}
 
 /// Lets a widget's damage pile up while it lives, and paints it in one go at its end.
 class PaintingPause : public QObject {
@@ -77,13 +93,26 @@ Driver::~Driver() = default;
 void Driver::finishActivities()
 {
     const auto isDone = [this] { return Activity::count() <= stalledActivities(); };
-    if (waitUntil(isDone, &clock_, kRealWorkBeforeTheAppGivesUp)) {
+    const QDeadlineTimer deadline(kLongestRealWork);
+    const auto left = [&] {
+        return std::chrono::duration_cast<Duration>(deadline.remainingTimeAsDuration());
+    };
+    const Duration limit = Settings::current().network.timeout;
+    if (waitUntil(isDone, &clock_, std::min(kNetworkLimitsBeforeTheAppGivesUp * limit, left()))) {
         return;
     }
-    // Under heavy load the demo server has left a request unanswered for minutes: the app's own limit ends
-    // it.
-    clock_.advance(Settings::current().network.timeout);
-    const bool finished = waitUntil(isDone, &clock_, kLongestRealWork - kRealWorkBeforeTheAppGivesUp);
+    // The move would also end a transfer that is still receiving data, whose time is measured on the same
+    // clock: it waits until all work has been still for the network limit, as a running app's time would.
+    const bool isStill =
+        waitUntil([&] { return isDone() || Activity::sinceLatestProgress().value_or(limit) >= limit; },
+                  &clock_, left());
+    if (isStill && !isDone()) {
+        const QStringList before = Activity::underWay();
+        clock_.advance(limit);
+        std::cout << "moved the clock on by the network limit, which ended: "
+                  << missing(before, Activity::underWay()).join("; ").toStdString() << std::endl;
+    }
+    const bool finished = waitUntil(isDone, &clock_, left());
     ASSERT_TRUE(finished) << Activity::count() << " requests, decodes or page loads did not finish: "
                           << Activity::underWay().join("; ").toStdString();
 }

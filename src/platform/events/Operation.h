@@ -19,6 +19,13 @@ public:
 
     /// Counts as an `Activity` for `what` from now until the end.
     void markBusy(QString what) { activity_.emplace(std::move(what)); }
+    /// Notes that the work for which it is busy has moved on.
+    void markProgress()
+    {
+        if (activity_) {
+            activity_->noteProgress();
+        }
+    }
 
 protected:
     void onFinish() override

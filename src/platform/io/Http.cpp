@@ -62,6 +62,7 @@ public:
 private:
     void noteProgress()
     {
+        markProgress();
         await(
             Clock::after(Settings::current().network.timeout, [this] { fail(QNetworkReply::TimeoutError); }));
     }
@@ -91,7 +92,7 @@ private:
     void fail(QNetworkReply::NetworkError error)
     {
         if (reply_) {
-            qCInfo(httpLog) << error << reply_->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+            qCInfo(httpLog) << error << Activity::nameOf(reply_->url());
         }
         complete(std::nullopt);
     }

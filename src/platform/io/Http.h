@@ -13,7 +13,7 @@
 ///
 /// A request fails when its address is not http or https, when there is no connection, on an error
 /// status, on a body that is cut short or absurdly long, and when it makes no progress for the time-out
-/// of the settings. Failures are logged without their query, which may hold a secret.
+/// of the settings. Failures are logged without the parts of their address that may hold a secret.
 namespace korvessa::Http {
 
 /// The body of the response; nothing when the request failed.

@@ -1,6 +1,7 @@
 #include "platform/native/NativeWebView.h"
 
 #include "demo/DemoServer.h"
+#include "platform/events/Activity.h"
 #include "platform/io/Settings.h"
 #include "support/Driver.h"
 
@@ -142,6 +143,33 @@ TEST_F(NativeWebViewTest, SignInCookiesAreKeptApartAndCanBeCleared)
     EXPECT_EQ(cookiesOf(Profile::SignIn), "[user=fan]");
     NativeWebView::clearSignInCookies();
     EXPECT_EQ(cookiesOf(Profile::SignIn), "[]");
+}
+
+TEST_F(NativeWebViewTest, NamesItsWorkWithoutThePartsOfAnAddressThatMayHoldASecret)
+{
+    QStringList names;
+    const auto noteNamesUntil = [&](const std::function<bool()>& condition) {
+        return waitUntil(
+            [&] {
+                names += Activity::underWay();
+                return condition();
+            },
+            &driver.clock());
+    };
+    // As a sign-in's redirect does, the page moves on to an address whose fragment holds a token.
+    server.setFault("/dialog", DemoFault::answer("<!doctype html><body onload=\"location = "
+                                                 "'/success#access_token=SECRET'\">"));
+    server.setFault("/success", DemoFault::answer("<!doctype html>"));
+    view->loadURL(server.origin() + "/dialog?code=SECRET#state=SECRET");
+    ASSERT_TRUE(noteNamesUntil([&] { return heard.contains("complete /success"); }));
+    bool isAnswered = false;
+    view->readTitle([&](const QString&) { isAnswered = true; });
+    ASSERT_TRUE(noteNamesUntil([&] { return isAnswered; }));
+    names.removeDuplicates();
+
+    EXPECT_THAT(names, testing::IsSupersetOf({"page load of " + server.origin() + "/dialog",
+                                              "script on " + server.origin() + "/success"}));
+    EXPECT_THAT(names.filter("SECRET"), ElementsAre());
 }
 
 TEST_F(NativeWebViewTest, NothingIsHeardOnceAListenerHasDestroyedTheView)
