@@ -19,13 +19,15 @@ AbstractHorizontalScroller::AbstractHorizontalScroller(std::optional<Collection<
 }
 
 void AbstractHorizontalScroller::activateListData(const Collection<DayDateVO>& data, int width, int height,
-                                                  int columnWidth, int /*index*/)
+                                                  int columnWidth, int index)
 {
     if (!data_) {
         data_ = data;
     }
-    list_->setItems({data_->items().begin(), data_->items().end()});
+    // Sized first, the row opens where `index` will be shown: the days at its start, out of view, ask for
+    // no pictures.
     applyListSettings(width, height, columnWidth);
+    list_->setItems({data_->items().begin(), data_->items().end()}, index);
 }
 
 void AbstractHorizontalScroller::activateList(int width, int height, int columnWidth, int /*index*/)

@@ -29,6 +29,7 @@ public:
     bool hasData() const { return !list_->items().empty(); }
 
     /// Fills the row from the days it holds, taking `data` only if it holds none yet, and applies the sizes.
+    /// The row opens with the day at `index` centred, or at its start.
     virtual void activateListData(const Collection<DayDateVO>& data, int width, int height,
                                   int columnWidth = kColumnWidth, int index = -1);
     /// Applies the sizes; the days stay.
