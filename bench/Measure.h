@@ -4,12 +4,14 @@
 
 namespace korvessa::bench {
 
-/// A figure of the app and its baseline, in the same unit.
+/// A figure of the app and its baseline, in the same unit. Where runs vary, `value` is their median and
+/// `worst` the slowest.
 struct Result {
     double value = 0;
     double baseline = 0;
     QString remark;
     QString unit = "ms";
+    std::optional<double> worst;
 };
 
 using Samples = std::vector<double>;

@@ -80,8 +80,33 @@ Result startToLanding()
 {
     // The pause after the probe, the one before the slide, the slide, and the pause before loading.
     constexpr double kFixedWaits = 1000 + 50 + 200 + 500;
-    const DemoServer server;
-    return {medianOf(kRuns, [&] { return firstStartUntil(server, "Page ready"); }), kFixedWaits};
+    constexpr int kYear = 365;
+    constexpr int kStartsEach = 8;
+    struct Content {
+        const char* name;
+        int days;
+        bool failsThumbnails;
+    };
+    // A long drawer, and thumbnails that cannot be decoded, change when the drawer's pictures come.
+    constexpr std::array kContents{Content{"demo", 0, false}, Content{"year", kYear, false},
+                                   Content{"year-no-thumbs", kYear, true}};
+
+    Samples all;
+    QStringList remarks;
+    for (const Content& content : kContents) {
+        const DemoServer server({.days = content.days, .thumbnailsFail = content.failsThumbnails});
+        Samples starts(kStartsEach);
+        std::ranges::generate(starts, [&] { return firstStartUntil(server, "Page ready"); });
+        remarks.append(QString("%1 %2/%3")
+                           .arg(content.name)
+                           .arg(median(starts), 0, 'f', 0)
+                           .arg(std::ranges::max(starts), 0, 'f', 0));
+        all.insert(all.end(), starts.begin(), starts.end());
+    }
+    return {.value = median(all),
+            .baseline = kFixedWaits,
+            .remark = "median/worst: " + remarks.join(", "),
+            .worst = std::ranges::max(all)};
 }
 
 Result athleteSync()

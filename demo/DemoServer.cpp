@@ -50,10 +50,11 @@ collector_url=%1/collect
 struct DemoServer::Parts {
     explicit Parts(const DemoOptions& options)
         : listener(std::make_unique<demo::HttpListener>(options.port)),
-          world(listener->origin(), options.athletes),
+          world(listener->origin(), options.athletes, options.days),
           media(world),
           facebook(world),
-          recordsRequests(options.recordsRequests)
+          recordsRequests(options.recordsRequests),
+          thumbnailsFail(options.thumbnailsFail)
     {
         listener->start([this](demo::Exchange& exchange) { serve(exchange); });
     }
@@ -67,7 +68,9 @@ struct DemoServer::Parts {
     {
         const DemoRequest& request = exchange.request();
         // Chosen first: whoever sees the request listed may change the faults without affecting it.
-        const std::optional<DemoFault> fault = faults.faultFor(request);
+        const std::optional<DemoFault> fault = thumbnailsFail && request.path().endsWith("_Thumb.jpg")
+                                                   ? DemoFault::garbage()
+                                                   : faults.faultFor(request);
         if (recordsRequests) {
             const std::scoped_lock lock(mutex);
             requests.push_back(request);
@@ -100,6 +103,7 @@ struct DemoServer::Parts {
     demo::FacebookService facebook;
     demo::FaultDesk faults;
     bool recordsRequests;
+    bool thumbnailsFail;
 
     std::mutex mutex;
     std::vector<DemoRequest> requests;

@@ -16,6 +16,11 @@ namespace korvessa {
 
 struct DemoOptions {
     int athletes = 4500;
+    /// The featured days that the configuration lists, up to the packaged last day; fewer than the packaged
+    /// list keep that list.
+    int days = 0;
+    /// Answers every day's thumbnail with bytes that are no picture, whatever other faults are set.
+    bool thumbnailsFail = false;
     /// 0 takes any free port.
     int port = 0;
     /// Off for a server that runs for hours and has nobody to read `requests()`.

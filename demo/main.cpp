@@ -18,6 +18,7 @@ namespace {
 constexpr int kUsualPort = 24012;
 constexpr int kMaxPort = 65535;
 constexpr int kMaxAthletes = 1'000'000;
+constexpr int kMaxDays = 10'000;
 constexpr int kFailureStatus = 2;
 
 int number(const QCommandLineParser& parser, const QString& option, int max)
@@ -34,6 +35,8 @@ int number(const QCommandLineParser& parser, const QString& option, int max)
 std::unique_ptr<DemoServer> startServer(const QCommandLineParser& parser)
 {
     DemoOptions options{.athletes = number(parser, "athletes", kMaxAthletes),
+                        .days = number(parser, "days", kMaxDays),
+                        .thumbnailsFail = parser.isSet("failing-thumbnails"),
                         .port = number(parser, "port", kMaxPort),
                         .recordsRequests = false};
     try {
@@ -71,6 +74,8 @@ int main(int argc, char** argv)
     parser.addOptions({
         {"settings-out", "Once listening, write the app's settings to <file>.", "file"},
         {"athletes", "Serve <count> athletes.", "count", QString::number(DemoOptions().athletes)},
+        {"days", "List <count> featured days, if more than the packaged ones.", "count", "0"},
+        {"failing-thumbnails", "Answer every day's thumbnail with bytes that are no picture."},
         {"port", QString("Listen on <port>; 0 takes a free one. Default: %1 if it is free.").arg(kUsualPort),
          "port", QString::number(kUsualPort)},
     });

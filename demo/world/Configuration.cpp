@@ -57,9 +57,38 @@ Sport readSport(QXmlStreamReader& xml)
             .discipline = disciplineOf(fields.value("title"))};
 }
 
+/// The days before the packaged copy's first, down to countdown `wanted` and from the earliest on, written as
+/// the copy writes its own. Each takes the sport and account of a packaged day, in turn.
+QString earlierDays(const QString& packaged, int wanted)
+{
+    static const QRegularExpression kDay(
+        R"day(<landing><day id="(\d+)">\s*<date>([^<]*)</date>(.*?)<image>[^<]*</image>(.*?)</day></landing>)day",
+        QRegularExpression::DotMatchesEverythingOption);
+    QStringList models;
+    QDate first;
+    int firstCountdown = 0;
+    for (auto match = kDay.globalMatch(packaged); match.hasNext();) {
+        const auto day = match.next();
+        if (models.isEmpty()) {
+            firstCountdown = day.captured(1).toInt();
+            first = QDate::fromString(day.captured(2));
+        }
+        models.append(day.captured(3) + "%1" + day.captured(4));
+    }
+    QString text;
+    for (int countdown = wanted; countdown > firstCountdown && !models.isEmpty(); --countdown) {
+        const QString image = QString("<image>Day%1</image>").arg(countdown);
+        text += QString("<landing><day id=\"%1\">\n    <date>%2</date>")
+                    .arg(countdown)
+                    .arg(first.addDays(firstCountdown - countdown).toString());
+        text += models.at((wanted - countdown) % models.size()).arg(image) + "</day></landing>\n  ";
+    }
+    return text;
+}
+
 } // namespace
 
-Configuration Configuration::load(const QString& origin)
+Configuration Configuration::load(const QString& origin, int days)
 {
     QFile file(kPackagedCopy);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -68,6 +97,9 @@ Configuration Configuration::load(const QString& origin)
     const QString now = QLocale::c().toString(QDateTime::currentDateTime(), "ddd MMM dd yyyy HH:mm:ss");
     QString text = QString::fromUtf8(file.readAll());
     text.replace(kSiteOrigin, origin).replace(QRegularExpression("(?<=<update_date>)[^<]*"), now);
+    if (const qsizetype firstDay = text.indexOf("<landing>"); firstDay >= 0) {
+        text.insert(firstDay, earlierDays(text, days));
+    }
 
     Configuration configuration;
     configuration.served = text.toUtf8();

@@ -31,8 +31,9 @@ struct Day {
 /// The app's packaged `config.xml`, which is also the demo's list of sports and days.
 struct Configuration {
     /// The served copy has its links pointed at `origin`. It is dated now, so that the app prefers it to the
-    /// packaged copy and to one stored from an earlier server.
-    static Configuration load(const QString& origin);
+    /// packaged copy and to one stored from an earlier server. With more `days` than the packaged copy lists,
+    /// earlier days are added before its first, one a day, featuring its sports in turn.
+    static Configuration load(const QString& origin, int days = 0);
 
     QByteArray served;
     std::vector<Sport> sports;

@@ -2,9 +2,9 @@
 
 namespace korvessa::demo {
 
-World::World(QString origin, int athleteCount)
+World::World(QString origin, int athleteCount, int dayCount)
     : origin_(std::move(origin)),
-      configuration_(Configuration::load(origin_)),
+      configuration_(Configuration::load(origin_, dayCount)),
       articles_(writeArticles(sports()))
 {
     athletes_.reserve(static_cast<size_t>(athleteCount));

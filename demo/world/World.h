@@ -12,7 +12,7 @@ namespace korvessa::demo {
 /// The invented Arvania that all demo services tell of. It never changes, so any thread may read it.
 class World {
 public:
-    World(QString origin, int athleteCount);
+    World(QString origin, int athleteCount, int dayCount = 0);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 

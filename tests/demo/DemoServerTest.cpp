@@ -111,6 +111,26 @@ TEST_F(DemoServerTest, ServesEveryAddressThatItHandsOut)
     }
 }
 
+TEST_F(DemoServerTest, ListsEarlierDaysWhenAskedForMoreAndFailsTheThumbnailsWhenToldTo)
+{
+    server = std::make_unique<DemoServer>(DemoOptions{.athletes = 1, .days = 365});
+    origin = server->origin();
+    const QString configuration = body(kMediaBase + "config.xml");
+    const auto first = QRegularExpression(R"re(<day id="(\d+)">\s*<date>([^<]*)<)re").match(configuration);
+    EXPECT_EQ(first.captured(1), "365");
+    EXPECT_EQ(first.captured(2), "Thu Jul 28 2011");
+    EXPECT_EQ(configuration.count("<day id="), 365);
+    EXPECT_TRUE(configuration.contains(R"(<day id="1">)"));
+    for (const char* day : {"Day365", "Day101", "Day100"}) {
+        EXPECT_FALSE(QImage::fromData(body(kMediaBase + day + "_Thumb.jpg")).isNull()) << day;
+    }
+
+    server = std::make_unique<DemoServer>(DemoOptions{.athletes = 1, .thumbnailsFail = true});
+    origin = server->origin();
+    EXPECT_TRUE(QImage::fromData(body(kMediaBase + "Day100_Thumb.jpg")).isNull());
+    EXPECT_FALSE(QImage::fromData(body(kMediaBase + "Day100_Tablet_Low.jpg")).isNull());
+}
+
 TEST_F(DemoServerTest, AcceptsATweetOnlyWithItsOwnSignature)
 {
     // The signature was worked out apart from this code, for the host name below.

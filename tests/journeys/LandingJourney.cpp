@@ -266,5 +266,39 @@ TEST(Landing, WorksWithoutPicturesTweetsAndArticles)
     EXPECT_EQ(requests.size(), 1);
 }
 
+TEST(Landing, TheFirstStartAsksForTheDaysContentOnceItsWaitsAreOverAndForNoThumbnailOutOfView)
+{
+    // The pause after the probe, the one before the slide, the slide, and the pause before loading.
+    constexpr Duration kFixedWaits = 1000ms + 50ms + 200ms + 500ms;
+    constexpr int kYear = 365;
+    const QStringList daysInView{"Day41", "Day40", "Day39", "Day38", "Day37", "Day36"};
+    for (const bool thumbnailsFail : {false, true}) {
+        SCOPED_TRACE(thumbnailsFail ? "thumbnails that fail" : "thumbnails that come");
+        AppDriver driver(
+            "tablet", false,
+            {.athletes = AppDriver::kFewAthletes, .days = kYear, .thumbnailsFail = thumbnailsFail});
+        driver.start();
+        const auto asked = [&driver](const QString& part) {
+            return std::ranges::any_of(driver.server().requests(), [&](const DemoRequest& request) {
+                return request.target.contains(part);
+            });
+        };
+        ASSERT_TRUE(driver.waitFor([&] { return asked("/probe"); }));
+        const Duration probed = Clock::elapsed();
+        ASSERT_TRUE(driver.waitFor([&] { return asked("/dataservice/content/featured/"); }));
+        EXPECT_LE(Clock::elapsed() - probed, kFixedWaits);
+
+        QStringList thumbnails;
+        for (const DemoRequest& request : driver.server().requests()) {
+            if (request.path().endsWith("_Thumb.jpg")) {
+                thumbnails.append(request.path().section('/', -1).section('_', 0, 0));
+            }
+        }
+        EXPECT_THAT(thumbnails, testing::UnorderedElementsAreArray(daysInView));
+        driver.settle();
+        EXPECT_TRUE(driver.shows("DAY 36"));
+    }
+}
+
 } // namespace
 } // namespace korvessa

@@ -23,7 +23,12 @@ constexpr Duration kLongestBusySpell = 300s;
 } // namespace
 
 AppDriver::AppDriver(const QString& device, bool landscape, int athletes)
-    : Driver(device, landscape), server_({.athletes = athletes})
+    : AppDriver(device, landscape, {.athletes = athletes})
+{
+}
+
+AppDriver::AppDriver(const QString& device, bool landscape, const DemoOptions& content)
+    : Driver(device, landscape), server_(content)
 {
     server_.setNow(testMoment());
     const QString settings = Files::storagePath("settings.ini");

@@ -27,6 +27,8 @@ public:
     static constexpr int kFewAthletes = 300;
 
     explicit AppDriver(const QString& device = "tablet", bool landscape = false, int athletes = kFewAthletes);
+    /// With the demo server's content set up so.
+    AppDriver(const QString& device, bool landscape, const DemoOptions& content);
     ~AppDriver() override;
 
     DemoServer& server() { return server_; }

@@ -27,11 +27,11 @@ public:
 
     const std::vector<Item>& items() const { return items_; }
 
-    /// Clears the selection and goes back to the start.
-    void setItems(std::vector<Item> items)
+    /// Clears the selection and goes back to the start, or to where the item at `centredIndex` is centred.
+    void setItems(std::vector<Item> items, int centredIndex = -1)
     {
         items_ = std::move(items);
-        reload();
+        reload(centredIndex);
     }
 
 private:

@@ -22,7 +22,12 @@ void RecyclingList::setSelectedIndex(int index)
 
 void RecyclingList::scrollToIndex(int index)
 {
-    scrollTo(index * cellLength_ - (viewLength() - cellLength_) / 2);
+    scrollTo(centredOffset(index));
+}
+
+double RecyclingList::centredOffset(int index) const
+{
+    return index * cellLength_ - (viewLength() - cellLength_) / 2;
 }
 
 void RecyclingList::setCellLength(double length)
@@ -33,13 +38,13 @@ void RecyclingList::setCellLength(double length)
     }
 }
 
-void RecyclingList::reload()
+void RecyclingList::reload(int centredIndex)
 {
     selectedIndex_ = -1;
     for (const auto& [index, cell] : shown_) {
         cell->index_ = -1;
     }
-    scrollTo(0);
+    scrollTo(centredIndex >= 0 && centredIndex < itemCount() ? centredOffset(centredIndex) : 0);
 }
 
 void RecyclingList::viewChanged()

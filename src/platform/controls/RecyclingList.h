@@ -48,12 +48,14 @@ protected:
     virtual void showItem(ListCell& cell, int index) const = 0;
     virtual void itemClicked(int index) = 0;
 
-    /// To be called after the items have changed.
-    void reload();
+    /// To be called after the items have changed. Clears the selection and shows the start, or the place
+    /// where `centredIndex` is centred, so that the cells of no other place are filled first.
+    void reload(int centredIndex = -1);
 
 private:
     double contentLength() const override { return itemCount() * cellLength_; }
     void viewChanged() override;
+    double centredOffset(int index) const;
 
     std::shared_ptr<ListCell> spareCell();
     void showState(ListCell& cell, bool isPressed = false) const;

@@ -294,6 +294,44 @@ TEST(ArticleGrid, ATileLaidOutAgainOffTheStageOpensItsArticleOnce)
     EXPECT_EQ(opened, QStringList{"4"});
 }
 
+TEST(ArticleGrid, AfterItsDestroyHasNoPageOnEitherSideAndShowsNoTileUntilItIsFilledAgain)
+{
+    const SingletonScope singletons;
+    ChromeDriver driver;
+    const auto grid =
+        driver.root->add<ArticleListingCollectionView>(std::make_shared<ListingItemCollection>());
+    const auto fill = [&] {
+        for (int index = 0; index < 12; ++index) {
+            grid->data().addItem({.articleTitle = QString("Story %1").arg(index)});
+        }
+        grid->setCanvas(768, 900);
+    };
+    int preloadersHidden = 0;
+    const Subscription hearing = grid->on(VLTEvent::HIDE_PRELOADER, [&] { ++preloadersHidden; });
+    fill();
+    grid->nextPage();
+    driver.wait(1500ms);
+    ASSERT_TRUE(grid->hasPrevious() && grid->hasNext());
+
+    grid->destroy();
+    EXPECT_FALSE(grid->hasPrevious());
+    EXPECT_FALSE(grid->hasNext());
+    EXPECT_EQ(driver.find<ArticleListingItemView>(), nullptr);
+    // The late turns of swipes made while the page comes back.
+    preloadersHidden = 0;
+    grid->nextPage();
+    grid->prevPage();
+    driver.wait(1500ms);
+    EXPECT_EQ(preloadersHidden, 0);
+    EXPECT_FALSE(grid->isTransitioning());
+
+    grid->restore();
+    fill();
+    EXPECT_TRUE(grid->hasPrevious() && grid->hasNext());
+    EXPECT_EQ(driver.findAll<ArticleListingItemView>().size(), 4);
+    EXPECT_TRUE(driver.shows("Story 4"));
+}
+
 /// Where the tile's grey picture box is, in the tile; empty when it has none. The edges of letters may have
 /// a pixel of the grey, never a square.
 QRect greyBox(const ArticleListingItemView& tile)

@@ -18,20 +18,22 @@ AbstractHorizontalScroller::AbstractHorizontalScroller(std::optional<Collection<
     }
 }
 
-void AbstractHorizontalScroller::showItems()
+void AbstractHorizontalScroller::showItems(int centredIndex)
 {
     const QList<DayDateVO> days = data_->items();
-    list_->setItems({days.begin(), days.end()});
+    list_->setItems({days.begin(), days.end()}, centredIndex);
 }
 
 void AbstractHorizontalScroller::activateListData(const Collection<DayDateVO>& data, int width, int height,
-                                                  int columnWidth, int /*index*/)
+                                                  int columnWidth, int index)
 {
     if (!data_) {
         data_ = data;
     }
-    showItems();
+    // Sized first, the row opens where `index` will be shown: the days at its start, out of view, ask for
+    // no pictures.
     applyListSettings(width, height, columnWidth);
+    showItems(index);
 }
 
 void AbstractHorizontalScroller::activateList(int width, int height, int columnWidth, int /*index*/)

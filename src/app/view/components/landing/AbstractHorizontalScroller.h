@@ -29,6 +29,7 @@ public:
     bool hasData() const { return !list_->items().empty(); }
 
     /// Fills the row from the days it holds, taking `data` only if it holds none yet, and applies the sizes.
+    /// The row opens with the day at `index` centred, or at its start.
     virtual void activateListData(const Collection<DayDateVO>& data, int width, int height,
                                   int columnWidth = kColumnWidth, int index = -1);
     /// Applies the sizes; the days stay.
@@ -46,8 +47,8 @@ protected:
     void hideList();
 
 private:
-    /// Gives the list the items of the held collection, in order.
-    void showItems();
+    /// Gives the list the items of the held collection, in order, opening on `centredIndex` where it is one.
+    void showItems(int centredIndex = -1);
     void applyListSettings(int width, int height, int columnWidth);
 
     std::optional<Collection<DayDateVO>> data_;

@@ -27,11 +27,12 @@ public:
     using AbstractListingCollectionView::isFirstLoad;
     using AbstractListingCollectionView::setIsFirstLoad;
 
-    /// Lets go of the tiles and the entries: the grid shows nothing more, and a fill makes no tiles, until
-    /// `restore`.
+    /// Lets go of the tiles and the entries: the grid shows nothing more, has no page on either side until it
+    /// is filled again, and a fill makes no tiles until `restore`.
     void destroy() override
     {
         data().clearCollection();
+        clearPages();
         if (articlePool_) {
             articlePool_->destroy();
             articlePool_.reset();

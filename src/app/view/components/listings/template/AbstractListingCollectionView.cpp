@@ -51,10 +51,7 @@ void AbstractListingCollectionView::onUpdate()
         currentPage_ = 1;
     }
 
-    items_->removeChildren();
-    for (const auto& tile : std::exchange(tiles_, {})) {
-        releaseTile(*tile);
-    }
+    takeTilesBack();
     const int first = (currentPage_ - 1) * perPage;
     for (int index = std::max(first, 0); index < std::min(first + perPage, data_->count()); ++index) {
         if (auto tile = makeTile(data_->getItem(index), index - first)) {
@@ -75,6 +72,20 @@ void AbstractListingCollectionView::onUpdate()
     if (std::exchange(isFirstLoad_, false)) {
         loadImages();
     }
+}
+
+void AbstractListingCollectionView::takeTilesBack()
+{
+    items_->removeChildren();
+    for (const auto& tile : std::exchange(tiles_, {})) {
+        releaseTile(*tile);
+    }
+}
+
+void AbstractListingCollectionView::clearPages()
+{
+    takeTilesBack();
+    totalPages_ = 0;
 }
 
 void AbstractListingCollectionView::prevPage()

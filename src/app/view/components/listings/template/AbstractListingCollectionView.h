@@ -44,7 +44,8 @@ public:
     /// it. An empty collection leaves the dots and the remembered page as they were.
     virtual void onUpdate();
 
-    bool hasPrevious() const { return currentPage_ > 1; }
+    /// Only a filled grid has pages on either side: neither before its first fill nor after `clearPages`.
+    bool hasPrevious() const { return currentPage_ > 1 && currentPage_ <= totalPages_; }
     bool hasNext() const { return currentPage_ < totalPages_; }
     /// True from the start of a page change to the end of its slide.
     bool isTransitioning() const { return isTransitioning_; }
@@ -85,6 +86,9 @@ protected:
     void setIsFirstLoad(bool isFirstLoad) { isFirstLoad_ = isFirstLoad; }
     /// Has every tile on show load its picture, if it lacks one.
     void loadImages();
+    /// Takes the tiles off and back and forgets the number of pages, so that until the next fill the grid
+    /// shows no tile and has no page on either side. The current page stays, for that fill.
+    void clearPages();
     int currentPage() const { return currentPage_; }
     int totalPages() const { return totalPages_; }
 
@@ -94,6 +98,7 @@ protected:
 
 private:
     void turnPage(int step);
+    void takeTilesBack();
     DisplayObjectPtr addSnapshot();
 
     std::shared_ptr<ListingItemCollection> data_;
