@@ -12,10 +12,14 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace korvessa {
 namespace {
+
+/// In the order of `DemoFault::Kind`.
+constexpr std::array kFaultNames{"answer", "drop", "stall", "truncate"};
 
 constexpr auto kSettings = R"([content]
 media_origin=%1
@@ -76,6 +80,8 @@ struct DemoServer::Parts {
             requests.push_back(request);
         }
         if (fault) {
+            qCDebug(demo::listenerLog) << "fault" << kFaultNames.at(static_cast<size_t>(fault->kind))
+                                       << fault->code << "for" << request.path();
             faults.inflict(*fault, exchange, [&] { return answer(request); });
         } else {
             exchange.send(answer(request));

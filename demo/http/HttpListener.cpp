@@ -13,6 +13,9 @@
 #include <thread>
 
 namespace korvessa::demo {
+
+Q_LOGGING_CATEGORY(listenerLog, "korvessa.demo.http", QtWarningMsg)
+
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
@@ -158,7 +161,9 @@ public:
         const auto serve = [handler = std::move(handler)](const httplib::Request& in,
                                                           httplib::Response& out) {
             SocketExchange exchange(threadSocket(), in, out);
+            qCDebug(listenerLog) << "request on" << threadSocket() << in.method.c_str() << in.path.c_str();
             handler(exchange);
+            qCDebug(listenerLog) << "handled on" << threadSocket() << "with" << out.status;
             exchange.dropIfUnanswered();
         };
         // Only a routed request has its body read; the others skip the routing's slow pattern match.
@@ -199,6 +204,7 @@ private:
 
     bool process_and_close_socket(socket_t socket) override
     {
+        qCDebug(listenerLog) << "accepted" << socket;
         if (admit(socket)) {
             threadSocket() = socket;
             SocketStream stream(socket);
@@ -207,6 +213,7 @@ private:
             process_request(stream, true, isClosed,
                             [](httplib::Request& in) { in.headers.erase("Accept-Encoding"); });
         }
+        qCDebug(listenerLog) << "closing" << socket;
         const std::scoped_lock lock(mutex_);
         sockets_.erase(socket);
         ::shutdown(socket, SHUT_RDWR);

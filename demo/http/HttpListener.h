@@ -3,10 +3,15 @@
 #include "demo/http/DemoRequest.h"
 #include "demo/http/Response.h"
 
+#include <QLoggingCategory>
+
 #include <functional>
 #include <memory>
 
 namespace korvessa::demo {
+
+/// Each connection's acceptance, request, answer and close, and each fault met; quiet unless enabled.
+Q_DECLARE_LOGGING_CATEGORY(listenerLog)
 
 /// One request and the means to answer it, well or badly. Without an answer the connection is dropped.
 class Exchange {

@@ -54,6 +54,10 @@ public:
         markBusy((reply->operation() == QNetworkAccessManager::PostOperation ? "POST " : "GET ") +
                  Activity::nameOf(reply->url()));
         noteProgress();
+        qCDebug(httpLog) << "asked" << reply << Activity::nameOf(reply->url());
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+            qCDebug(httpLog) << "redirected" << reply << "to" << Activity::nameOf(target);
+        });
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { noteProgress(); });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { onData(); });
         QObject::connect(reply, &QNetworkReply::finished, reply, [this] { onFinished(); });
@@ -80,6 +84,7 @@ private:
     {
         constexpr int kSuccessClass = 2;
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        qCDebug(httpLog) << "finished" << reply_.data() << status << reply_->error();
         if (reply_->error() != QNetworkReply::NoError) {
             fail(reply_->error());
         } else if (status / 100 != kSuccessClass) {
@@ -104,6 +109,7 @@ private:
             QObject::disconnect(reply_, &QNetworkReply::metaDataChanged, reply_, nullptr);
             QObject::disconnect(reply_, &QNetworkReply::readyRead, reply_, nullptr);
             QObject::disconnect(reply_, &QNetworkReply::finished, reply_, nullptr);
+            qCDebug(httpLog) << "let go" << reply_.data();
             reply_->abort();
             reply_->deleteLater();
         }
