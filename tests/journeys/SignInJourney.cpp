@@ -12,29 +12,41 @@
 #include <QDirIterator>
 #include <QLoggingCategory>
 
+#include <mutex>
+
 namespace korvessa {
 namespace {
 
 using enum ApplicationStates;
 using enum NavigationTransitionTypes;
 
-/// Collects everything that the app logs, at every level, while it lives.
+/// Collects everything that the app logs, at every level, while it lives. The demo server's own log is not
+/// the app's, and comes from threads of the server's.
 class LogRecorder {
 public:
-    LogRecorder() { QLoggingCategory::setFilterRules("korvessa.*=true"); }
+    LogRecorder() { QLoggingCategory::setFilterRules("korvessa.*=true\nkorvessa.demo.*=false"); }
     ~LogRecorder()
     {
         qInstallMessageHandler(previous_);
         QLoggingCategory::setFilterRules({});
-        text.clear();
+        const std::scoped_lock lock(mutex_);
+        text_.clear();
     }
 
-    static inline QByteArray text;
+    static QByteArray text()
+    {
+        const std::scoped_lock lock(mutex_);
+        return text_;
+    }
 
 private:
+    static inline std::mutex mutex_;
+    static inline QByteArray text_;
+
     QtMessageHandler previous_ =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-            text += message.toUtf8() + '\n';
+            const std::scoped_lock lock(mutex_);
+            text_ += message.toUtf8() + '\n';
         });
 };
 
@@ -102,7 +114,7 @@ TEST_F(SignIn, BothOutliveARestartUntilTheUserSignsOutAndLeaveNoTokenBehind)
     driver.server().setFault("/1", DemoFault::status(500));
     postToBoth();
     driver.server().clearFaults();
-    QByteArray traces = LogRecorder::text;
+    QByteArray traces = LogRecorder::text();
     EXPECT_TRUE(traces.contains("/1/favorites/create/1.json"));
     for (QDirIterator files(Files::storageDirectory(), QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);

@@ -47,10 +47,7 @@ AppDriver::~AppDriver()
 
 int AppDriver::stalledActivities() const
 {
-    // With every connection to the host stalled, all further requests wait behind them.
-    constexpr int kConnectionsPerHost = 6;
-    const int stalled = server_.stalledCount();
-    return stalled < kConnectionsPerHost ? stalled : std::numeric_limits<int>::max();
+    return server_.stalledCount();
 }
 
 void AppDriver::start()

@@ -10,6 +10,10 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace korvessa::Http {
 namespace {
 
@@ -17,10 +21,64 @@ Q_LOGGING_CATEGORY(httpLog, "korvessa.http", QtWarningMsg)
 
 constexpr qint64 kLongestBody = 64LL * 1024 * 1024;
 
+/// Qt's client shares a host's connections among the requests of one manager, and a request that it has
+/// queued can wait unsent behind six that stall, or behind one that it quietly sends again after its
+/// connection closed unanswered: while it opens the new connection for that one, it counts that connection as
+/// the queued request's too, and opens none for it. So each request has a manager to itself while it runs,
+/// and managers are kept for the next request to use their open connections.
+class Managers {
+public:
+    /// Holds a manager for one request and gives it back at the end.
+    class Lease {
+    public:
+        Lease(QNetworkAccessManager& manager, std::weak_ptr<std::vector<QNetworkAccessManager*>> idle)
+            : manager_(&manager), idle_(std::move(idle))
+        {
+        }
+        Lease(Lease&& other) noexcept
+            : manager_(std::exchange(other.manager_, nullptr)), idle_(std::move(other.idle_))
+        {
+        }
+        Lease& operator=(Lease&&) = delete;
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease()
+        {
+            if (const auto idle = idle_.lock(); idle && manager_) {
+                idle->push_back(manager_);
+            }
+        }
+
+        QNetworkAccessManager& operator*() const { return *manager_; }
+        QNetworkAccessManager* operator->() const { return manager_; }
+
+    private:
+        QNetworkAccessManager* manager_;
+        std::weak_ptr<std::vector<QNetworkAccessManager*>> idle_;
+    };
+
+    /// The manager that was given back last, whose connections are the likeliest to be still open.
+    Lease take()
+    {
+        if (idle_->empty()) {
+            all_.push_back(std::make_unique<QNetworkAccessManager>());
+            idle_->push_back(all_.back().get());
+        }
+        QNetworkAccessManager* manager = idle_->back();
+        idle_->pop_back();
+        return {*manager, idle_};
+    }
+
+private:
+    std::vector<std::unique_ptr<QNetworkAccessManager>> all_;
+    std::shared_ptr<std::vector<QNetworkAccessManager*>> idle_ =
+        std::make_shared<std::vector<QNetworkAccessManager*>>();
+};
+
 struct Network : Singleton<Network> {
-    QNetworkAccessManager reads;
+    Managers reads;
     /// A post is not tried again, so it must not be given a kept connection, which may have gone stale.
-    QNetworkAccessManager posts;
+    Managers posts;
 };
 
 /// When a connection closes without an answer, Qt quietly sends the request again, which would double a post
@@ -49,12 +107,13 @@ private:
 
 class Request : public Operation<const Body&> {
 public:
-    Request(Answer answer, QNetworkReply* reply) : Operation(std::move(answer)), reply_(reply)
+    Request(Answer answer, Managers::Lease manager, QNetworkReply* reply)
+        : Operation(std::move(answer)), manager_(std::move(manager)), reply_(reply)
     {
         markBusy((reply->operation() == QNetworkAccessManager::PostOperation ? "POST " : "GET ") +
                  Activity::nameOf(reply->url()));
         noteProgress();
-        qCDebug(httpLog) << "asked" << reply << Activity::nameOf(reply->url());
+        qCDebug(httpLog) << "asked" << reply << "of" << reply->manager() << Activity::nameOf(reply->url());
         QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
             qCDebug(httpLog) << "redirected" << reply << "to" << Activity::nameOf(target);
         });
@@ -113,8 +172,10 @@ private:
             reply_->abort();
             reply_->deleteLater();
         }
+        manager_.reset();
     }
 
+    std::optional<Managers::Lease> manager_;
     QPointer<QNetworkReply> reply_;
 };
 
@@ -132,7 +193,9 @@ Subscription get(const QString& address, Answer answer)
         return refuse(std::move(answer));
     }
     const QNetworkRequest request((QUrl(address)));
-    return Subscription(std::make_shared<Request>(std::move(answer), Network::api().reads.get(request)));
+    Managers::Lease manager = Network::api().reads.take();
+    QNetworkReply* reply = manager->get(request);
+    return Subscription(std::make_shared<Request>(std::move(answer), std::move(manager), reply));
 }
 
 Subscription post(const QString& address, const Parameters& form, Answer answer)
@@ -146,9 +209,10 @@ Subscription post(const QString& address, const Parameters& form, Answer answer)
     request.setHeader(QNetworkRequest::ContentLengthHeader, body->bytesAvailable());
     request.setRawHeader("Connection", "close");
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    QNetworkReply* reply = Network::api().posts.post(request, body);
+    Managers::Lease manager = Network::api().posts.take();
+    QNetworkReply* reply = manager->post(request, body);
     body->setParent(reply);
-    return Subscription(std::make_shared<Request>(std::move(answer), reply));
+    return Subscription(std::make_shared<Request>(std::move(answer), std::move(manager), reply));
 }
 
 } // namespace korvessa::Http

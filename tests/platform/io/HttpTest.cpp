@@ -85,6 +85,41 @@ TEST_F(HttpTest, DroppingTheHandleAbortsTheRequestEvenFromItsOwnAnswer)
     EXPECT_TRUE(answers_.empty());
 }
 
+TEST_F(HttpTest, NoRequestWaitsForAnother)
+{
+    {
+        SCOPED_TRACE("behind six that stall, as many as a host's connections");
+        server_.setFault("/stalled", DemoFault::stall());
+        std::vector<Subscription> stalled(6);
+        for (Subscription& request : stalled) {
+            request = get(server_.origin() + "/stalled");
+        }
+        ASSERT_TRUE(waitUntil([this] { return server_.stalledCount() == 6; }));
+        const Subscription request = get(Settings::current().web.probeUrl);
+        ASSERT_TRUE(waitUntil([this] { return answers_.size() == 1; }, nullptr, 5s));
+        EXPECT_TRUE(answers_.front());
+    }
+    // A request whose connection closes unanswered is sent again on a new connection. One made while that
+    // connection opens must not wait for the request sent again, which here never ends. Each round has a
+    // server of its own, so that no kept connection is free to take the second request at once.
+    SCOPED_TRACE("beside one sent again");
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        DemoServer server({.athletes = kFewAthletes});
+        server.setFaultHook([seen = 0](const DemoRequest& request) mutable -> std::optional<DemoFault> {
+            if (request.path() != "/again") {
+                return std::nullopt;
+            }
+            return ++seen == 1 ? DemoFault::drop() : DemoFault::stall();
+        });
+        answers_.clear();
+        const Subscription again = get(server.origin() + "/again");
+        ASSERT_TRUE(waitUntil([&] { return !server.requests("/again").empty(); }));
+        const Subscription request = get(server.origin() + "/other");
+        ASSERT_TRUE(waitUntil([this] { return answers_.size() == 1; }, nullptr, 5s)) << "round " << round;
+    }
+}
+
 TEST_F(HttpTest, AnalyticsGoToTheCollectorIfThereIsOne)
 {
     Settings settings = Settings::current();
