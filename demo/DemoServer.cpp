@@ -55,6 +55,7 @@ struct DemoServer::Parts {
     explicit Parts(const DemoOptions& options)
         : listener(std::make_unique<demo::HttpListener>(options.port)),
           world(listener->origin(), options.athletes, options.days),
+          content(world),
           media(world),
           facebook(world),
           recordsRequests(options.recordsRequests),
@@ -90,7 +91,7 @@ struct DemoServer::Parts {
 
     demo::Response answer(const DemoRequest& request)
     {
-        demo::Answer answer = demo::answerContent(world, request);
+        demo::Answer answer = content.answer(request);
         answer = answer ? answer : media.answer(request);
         answer = answer ? answer : demo::answerTwitter(world, request, now());
         answer = answer ? answer : facebook.answer(request, now());
@@ -105,6 +106,7 @@ struct DemoServer::Parts {
 
     std::unique_ptr<demo::HttpListener> listener;
     demo::World world;
+    demo::ContentService content;
     demo::MediaService media;
     demo::FacebookService facebook;
     demo::FaultDesk faults;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr auto kSeasonId = "C90DDD24-33CB-459F-8DD9-685DA73E09DF";
 constexpr auto kParasolaranTypeId = "A96508CC-9C77-4DDC-8BAD-50010ECB8389";
+constexpr qsizetype kCacheBytes = qsizetype{64} * 1024 * 1024;
 
 struct Page {
     /// Counted from 1.
@@ -151,13 +152,25 @@ QJsonObject call(const World& world, const QStringList& path, const DemoRequest&
 
 } // namespace
 
-Answer answerContent(const World& world, const DemoRequest& request)
+ContentService::ContentService(const World& world) : world_(&world), cache_(kCacheBytes) {}
+
+Answer ContentService::answer(const DemoRequest& request)
 {
     const QStringList path = request.segments();
     if (path.value(0) != "dataservice") {
         return std::nullopt;
     }
-    return Response::json(call(world, path.mid(1), request));
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const Response* kept = cache_.object(request.target)) {
+            return *kept;
+        }
+    }
+    Response response = Response::json(call(*world_, path.mid(1), request));
+    const std::scoped_lock lock(mutex_);
+    cache_.insert(request.target, std::make_unique<Response>(response).release(),
+                  static_cast<qsizetype>(response.body.size()));
+    return response;
 }
 
 } // namespace korvessa::demo
