@@ -95,6 +95,8 @@ Result startToLanding()
     QStringList remarks;
     for (const Content& content : kContents) {
         const DemoServer server({.days = content.days, .thumbnailsFail = content.failsThumbnails});
+        // Untimed: the server builds each answer when first asked, where a fan's services have theirs ready.
+        firstStartUntil(server, "Page ready");
         Samples starts(kStartsEach);
         std::ranges::generate(starts, [&] { return firstStartUntil(server, "Page ready"); });
         remarks.append(QString("%1 %2/%3")
